@@ -1,0 +1,9 @@
+#include "race/mainwindow.h"
+
+namespace race {
+
+void MainWindow::addGuest()
+{
+}
+
+} // namespace race

@@ -1,0 +1,346 @@
+#include "race/mainwindow.h"
+
+#include <cmath>
+#include <string>
+
+#include "race/values.h"
+
+namespace race {
+
+using ui::Control;
+using ui::ControlKind;
+using ui::Font;
+using ui::Rect;
+
+namespace {
+
+const Font Small{8.25, true};
+const Font Medium{9.75, true};
+const Font Large{12, true};
+const Font Plain{8.25, false};
+
+Control label(std::string name, Rect rect, std::string caption, Font font)
+{
+    Control c;
+    c.name = std::move(name);
+    c.kind = ControlKind::Label;
+    c.rect = rect;
+    c.text = std::move(caption);
+    c.font = font;
+    return c;
+}
+
+Control button(std::string name, Rect rect, std::string caption, Font font, int focus)
+{
+    Control c = label(std::move(name), rect, std::move(caption), font);
+    c.kind = ControlKind::Button;
+    c.focusOrder = focus;
+    return c;
+}
+
+Control textBox(std::string name, Rect rect, int focus)
+{
+    Control c = label(std::move(name), rect, {}, Plain);
+    c.kind = ControlKind::TextBox;
+    c.focusOrder = focus;
+    return c;
+}
+
+Control image(std::string name, Rect rect, std::string picture)
+{
+    Control c = label(std::move(name), rect, {}, Plain);
+    c.kind = ControlKind::Image;
+    c.picture = std::move(picture);
+    return c;
+}
+
+// Keyboard focus order, first to last.
+enum Focus {
+    FocusCommandVb, FocusPicturePole, FocusCommand1, FocusCommand2, FocusCommand3,
+    FocusText2, FocusText3, FocusText4, FocusText5, FocusText6, FocusText1,
+    FocusTextV, FocusCommandVm, FocusTextDist, FocusCommandDm, FocusCommandDb,
+    FocusTextV1, FocusCommand4 = FocusTextV1 + 6, FocusTextTranz, FocusText7, FocusTextV7,
+};
+
+int placeFocus(int slot)
+{
+    return slot == 1 ? FocusText1 : slot == GuestSlot ? FocusText7 : FocusText2 + slot - 2;
+}
+
+int timeFocus(int slot)
+{
+    return slot == GuestSlot ? FocusTextV7 : FocusTextV1 + slot - 1;
+}
+
+struct StandingsRow {
+    const char *label;
+    int top;
+    int width;
+    int height;
+};
+
+// Index = slot; the guest's row stands on top.
+const std::array<StandingsRow, 8> Standings{{
+    {"", 0, 0, 0},
+    {"Label1", 1320, 975, 375},
+    {"Label2", 1800, 1335, 495},
+    {"Label3", 2280, 1215, 375},
+    {"Label4", 2760, 1335, 495},
+    {"Label5", 3240, 1215, 375},
+    {"Label6", 3720, 1335, 375},
+    {"Label10", 840, 1215, 375},
+}};
+
+struct PortraitColumn {
+    int imageLeft;
+    const char *label;
+    int labelLeft;
+    int labelWidth;
+};
+
+const std::array<PortraitColumn, 8> Portraits{{
+    {0, "", 0, 0},
+    {1560, "LabelL", 1680, 975},
+    {2880, "LabelT", 2760, 1335},
+    {4200, "LabelD", 4200, 1215},
+    {5520, "LabelN", 5520, 1335},
+    {6840, "LabelR", 6960, 975},
+    {8160, "LabelF", 8280, 855},
+    {240, "LabelGost", 240, 1215},
+}};
+
+} // namespace
+
+MainWindow::MainWindow(ui::Host &host, GameState &state)
+    : ui::WindowModel(ui::WindowId::Main, "Стадиорама", {2550, 3960, 13455, 7680}),
+      m_host(host), m_state(state)
+{
+    // Standings column; Label10 goes first so that Command4, added later, covers it.
+    for (int slot : {GuestSlot, 1, 2, 3, 4, 5, 6}) {
+        const StandingsRow &row = Standings[slot];
+        add(label(row.label, {120, row.top, row.width, row.height},
+                  slot == GuestSlot ? "" : RunnerNames[slot], Medium));
+        placeBox[slot] = &add(textBox("Text" + std::to_string(slot), {12240, row.top, 375, 375},
+                                      placeFocus(slot)));
+        timeBox[slot] = &add(textBox("TextV" + std::to_string(slot), {12720, row.top, 615, 375},
+                                     timeFocus(slot)));
+    }
+    Label10 = find("Label10");
+
+    Control pole;
+    pole.name = "PicturePole";
+    pole.kind = ControlKind::Track;
+    pole.rect = {1560, 720, 10575, 3375};
+    pole.focusOrder = FocusPicturePole;
+    pole.track = &track;
+    PicturePole = &add(std::move(pole));
+
+    Label8 = &add(label("Label8", {1440, 4680, 6855, 495},
+                        "Выбрать бегуна для предстартовой подготовки:", Large));
+    for (int slot : {GuestSlot, 1, 2, 3, 4, 5, 6}) {
+        const PortraitColumn &col = Portraits[slot];
+        portrait[slot] = &add(image("Image" + std::to_string(slot), {col.imageLeft, 5400, 1215, 1215},
+                                    slot == GuestSlot ? "guest.jpg"
+                                                      : "runner" + std::to_string(slot) + ".jpg"));
+        portrait[slot]->onClick = [this, slot] { portraitClick(slot); };
+        portraitLabel[slot] = &add(label(col.label, {col.labelLeft, 6720, col.labelWidth, 375},
+                                         slot == GuestSlot ? "" : RunnerNames[slot], Medium));
+    }
+    LabelGost = portraitLabel[GuestSlot];
+
+    add(label("Label9", {9840, 5520, 1575, 255}, "Дистанция, м", Medium));
+    CommandDm = &add(button("CommandDm", {11400, 5520, 255, 375}, "<", Small, FocusCommandDm));
+    TextDist = &add(textBox("TextDist", {11640, 5520, 735, 375}, FocusTextDist));
+    TextDist->text = "100";
+    TextDist->centred = true;
+    CommandDb = &add(button("CommandDb", {12360, 5520, 255, 375}, ">", Small, FocusCommandDb));
+    add(label("Label7", {9840, 6120, 1095, 255}, "Время, с", Medium));
+    CommandVm = &add(button("CommandVm", {11400, 6000, 255, 375}, "<", Small, FocusCommandVm));
+    TextV = &add(textBox("TextV", {11640, 6000, 735, 375}, FocusTextV));
+    CommandVb = &add(button("CommandVb", {12360, 6000, 255, 375}, ">", Small, FocusCommandVb));
+    Command1 = &add(button("Command1", {9720, 6600, 2175, 735}, "Начать забег", Large, FocusCommand1));
+    Command2 = &add(button("Command2", {9720, 6600, 2175, 735}, "Новый забег", Large, FocusCommand2));
+    Command2->visible = false;
+    Command3 = &add(button("Command3", {12000, 120, 1335, 495}, "Последние результаты", Small,
+                           FocusCommand3));
+    Command3->wordWrap = true;
+    Command4 = &add(button("Command4", {120, 720, 1335, 495}, "Добавить бегуна", Small, FocusCommand4));
+    Command4->wordWrap = true;
+    TextTranz = &add(textBox("TextTranz", {3960, 240, 150, 195}, FocusTextTranz));
+    TextTranz->text = "Text8";
+    TextTranz->visible = false;
+
+    CommandDb->onClick = [this] { commandDbClick(); };
+    CommandDm->onClick = [this] { commandDmClick(); };
+    CommandVb->onClick = [this] { commandVbClick(); };
+    CommandVm->onClick = [this] { commandVmClick(); };
+    Command1->onClick = [this] { startRace(); };
+    Command2->onClick = [this] { newRace(); };
+    Command3->onClick = [this] { showResults(); };
+    Command4->onClick = [this] { addGuest(); };
+
+    Timer1 = &addTimer(host.scheduler(), "Timer1", 0, [this] { raceTick(); });
+    TimerR = &addTimer(host.scheduler(), "TimerR", 5, [this] { timerRTick(); });
+    // SkipCounter is read only when the clock is advanced for an event anyway.
+    TimerR->setQuiet([] { return true; });
+}
+
+double MainWindow::distance() const
+{
+    return TextNumber(TextDist->text);
+}
+
+void MainWindow::drawLanes()
+{
+    for (int y = 10; y <= 60; y += 10)
+        track.line(0, y, 1000, y);
+}
+
+void MainWindow::activate()
+{
+    track.setScale(0, 70, 1000, 0);
+    drawLanes();
+}
+
+void MainWindow::commandDbClick()
+{
+    if (distance() == 100)
+        TextDist->text = "400";
+    else if (distance() == 400)
+        TextDist->text = "1000";
+}
+
+void MainWindow::commandDmClick()
+{
+    if (distance() == 1000)
+        TextDist->text = "400";
+    else if (distance() == 400)
+        TextDist->text = "100";
+}
+
+void MainWindow::commandVbClick()
+{
+    // Three tests in a row, each on what the one before left: one step per click.
+    if (Timer1->interval() == 50)
+        Timer1->setInterval(25);
+    if (Timer1->interval() == 100)
+        Timer1->setInterval(50);
+    if (Timer1->interval() == 200)
+        Timer1->setInterval(100);
+}
+
+void MainWindow::commandVmClick()
+{
+    if (Timer1->interval() == 100)
+        Timer1->setInterval(200);
+    if (Timer1->interval() == 50)
+        Timer1->setInterval(100);
+    if (Timer1->interval() == 25)
+        Timer1->setInterval(50);
+}
+
+void MainWindow::timerRTick()
+{
+    ++m_state.SkipCounter;
+    if (m_state.SkipCounter == 50)
+        m_state.SkipCounter = 0;
+}
+
+std::array<Control *, 7> MainWindow::portraitLabelsInToggleOrder() const
+{
+    return {portraitLabel[6], portraitLabel[4], portraitLabel[5], portraitLabel[2],
+            portraitLabel[1], portraitLabel[3], portraitLabel[GuestSlot]};
+}
+
+void MainWindow::setSelectionVisible(bool visible)
+{
+    for (int slot = 1; slot <= RunnerCount; ++slot)
+        portrait[slot]->visible = visible;
+    Label8->visible = visible;
+    for (Control *c : portraitLabelsInToggleOrder())
+        c->visible = visible;
+}
+
+void MainWindow::startRace()
+{
+    GameState &s = m_state;
+    s.NextPlace = 1;
+    Timer1->setInterval(100);
+    s.DiscardDraws(1);
+    for (int k = 1; k <= 6; ++k) {
+        if (s.Prepared[k] != 0)
+            continue;
+        RaceAttrs &attrs = s.RaceAttr[k];
+        attrs.single = true;
+        for (int a = 1; a <= 4; ++a)
+            attrs.value[a] = float(RosterBase[k][a] + s.RandomInt(3));
+    }
+    if (s.GuestPresent != 0 && s.Prepared[GuestSlot] == 0) {
+        const double t100 = TextNumber(s.GuestStatedTimes[1]);
+        const double t400 = TextNumber(s.GuestStatedTimes[2]);
+        const double q1 = std::floor(187.5 / t100);
+        const double q2 = std::floor(596 / (t400 - t100));
+        RaceAttrs &attrs = s.RaceAttr[GuestSlot];
+        attrs.single = false;
+        attrs.value[1] = q1 + s.RandomInt(3);
+        attrs.value[4] = q1 + s.RandomInt(3) - 1;
+        attrs.value[2] = q2 + s.RandomInt(3) - 1;
+        attrs.value[3] = q2 + s.RandomInt(3);
+    }
+    Command1->visible = false;
+    Command2->visible = true;
+    s.RaceState = RaceStateStarted;
+    CommandDb->enabled = false;
+    CommandDm->enabled = false;
+    setSelectionVisible(false);
+}
+
+void MainWindow::newRace()
+{
+    GameState &s = m_state;
+    s.RaceState = RaceStateReset;
+    Timer1->setInterval(0);
+    for (int k = 1; k <= RunnerCount; ++k) {
+        s.Chosen[k] = 0;
+        s.StartLenDrawn[k] = 0;
+        s.Finished[k] = 0;
+        s.Prepared[k] = 0;
+    }
+    s.RaceClock = 0;
+    s.SkipDone = 0;
+    Command1->visible = true;
+    Command2->visible = false;
+    TextV->text.clear();
+    for (int k = 1; k <= RunnerCount; ++k)
+        placeBox[k]->text.clear();
+    for (int k = 1; k <= RunnerCount; ++k)
+        timeBox[k]->text.clear();
+    track.clear();
+    drawLanes();
+    for (int k = 1; k <= RunnerCount; ++k)
+        s.Pos[k] = 0;
+    CommandDb->enabled = true;
+    CommandDm->enabled = true;
+    setSelectionVisible(true);
+}
+
+void MainWindow::portraitClick(int slot)
+{
+    GameState &s = m_state;
+    if (slot == GuestSlot && s.GuestPresent == 0)
+        return;
+    const int mark = slot == GuestSlot ? 1 : slot;
+    if (s.Chosen[slot] == mark)
+        return;
+    s.Chosen[slot] = mark;
+    m_host.showWindow(ui::WindowId::Preparation);
+    m_host.hideWindow(ui::WindowId::Main);
+    s.PrepSlot = slot;
+}
+
+void MainWindow::showResults()
+{
+    m_host.showWindow(ui::WindowId::Results);
+}
+
+} // namespace race

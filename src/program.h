@@ -29,7 +29,7 @@ public:
     results::ResultsWindow *resultsWindow() { return m_results.get(); }
     // nullptr until the window is first shown.
     ui::WindowModel *window(ui::WindowId id);
-    bool isVisible(ui::WindowId id) const { return m_visible[index(id)]; }
+    bool isVisible(ui::WindowId id) const override { return m_visible[index(id)]; }
     std::optional<ui::WindowId> activeWindow() const { return m_active; }
     bool dialogOpen() const { return m_dialogDepth > 0; }
     // The main window was closed: the program is over.

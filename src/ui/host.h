@@ -27,6 +27,7 @@ public:
     // handler that showed it has returned.
     virtual void showWindow(WindowId id) = 0;
     virtual void hideWindow(WindowId id) = 0;
+    virtual bool isVisible(WindowId id) const = 0;
     virtual std::string inputBox(const std::string &prompt, const std::string &title) = 0;
     virtual bool askYesNo(const std::string &prompt, const std::string &title) = 0;
 };

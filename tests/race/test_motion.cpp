@@ -47,8 +47,10 @@ RaceRun runRace(MotionStep step, int startLen, const RaceAttrs &attrs, int maxTi
     for (int tick = 1; tick <= maxTicks; ++tick) {
         clock += 0.1;
         const double previous = run.pos.back();
+        const bool registers = previous >= 1000;
+        // Moved once more on the registering tick, too.
         run.pos.push_back(step(previous, startLen, attrs, clock));
-        if (previous >= 1000) {
+        if (registers) {
             run.registeredOn = tick;
             break;
         }
@@ -355,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(WorkedExamples, PositionAfterTick, ::testing::ValuesIn(
                          [](const auto &info) { return paramName(info.param.name); });
 
 // ---------------------------------------------------------------------------
-// Single steps at the phase bounds
+// Single steps: phase bounds and rounding
 
 struct StepCase {
     const char *name;
@@ -397,13 +399,30 @@ const StepCase stepCases[] = {
      135.99999999999977, 0},
     {"m400_12_single_startPhaseAtTick85", race::motionStep400, {12, 11, 9, 10}, Single, 200, 0, clockAfter(85),
      136.0000020265577, 0},
+    // Rounding of each operation in turn, float for the quotients of single attributes.
+    {"m400_double_firstTick", race::motionStep400, {12, 11, 9, 10}, Double, 125, 0, 0.1, 1.6000000000000003, 0},
+    {"m400_single_firstTick", race::motionStep400, {12, 11, 9, 10}, Single, 125, 0, 0.1, 1.600000023841858, 0},
+    {"m400_single_phaseC", race::motionStep400, {12, 11, 9, 10}, Single, 125, 600, 1, 601.1100000441074, 0},
+    {"m400_single_phaseD", race::motionStep400, {12, 11, 9, 11}, Single, 125, 900, 1, 901.4666666984558, 0},
+    {"m1000_double_meanOfStrengthAndEndurance", race::motionStep1000, {10, 11, 9, 10}, Double, 50, 50, 1, 50.539,
+     0},
+    {"m1000_single_meanOfStrengthAndEndurance", race::motionStep1000, {10, 11, 9, 10}, Single, 50, 50, 1,
+     50.538999990820884, 0},
+    {"m1000_double_meanOfSecondWindAndWill", race::motionStep1000, {10, 10, 9, 10}, Double, 50, 801, 1,
+     801.4876666666667, 0},
+    {"m1000_single_meanOfSecondWindAndWill", race::motionStep1000, {10, 10, 9, 10}, Single, 50, 801, 1,
+     801.4876666605472, 0},
+    {"m100_double_startPhase", race::motionStep100, {10, 10, 9, 11}, Double, 500, 0, 0.1, 5.333333333333333, 0},
+    {"m100_single_startPhase", race::motionStep100, {10, 10, 9, 11}, Single, 500, 0, 0.1, 5.333333492279053, 0},
+    // A fused multiply-add of the step into the position would give ...333 here.
+    {"m1000_unfusedAddition", race::motionStep1000, {15, 14, 15, 15}, Double, 50, 200.3, 1, 201.00933333333336, 0},
     // At 100 m the incoming position alone picks the one phase.
     {"m100_justBelowS", race::motionStep100, {15, 0, 0, 15}, Double, 500, 499.9, 6.25, 500, Tight},
     {"m100_onS", race::motionStep100, {15, 0, 0, 15}, Double, 500, 500, 100, 508, Tight},
     {"m100_pastFinish", race::motionStep100, {15, 0, 0, 15}, Double, 500, 1005, 12.7, 1013, Tight},
 };
 
-INSTANTIATE_TEST_SUITE_P(Bounds, SingleStep, ::testing::ValuesIn(stepCases),
+INSTANTIATE_TEST_SUITE_P(Steps, SingleStep, ::testing::ValuesIn(stepCases),
                          [](const auto &info) { return paramName(info.param.name); });
 
 // ---------------------------------------------------------------------------

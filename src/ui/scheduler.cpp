@@ -77,7 +77,7 @@ std::optional<int64_t> Scheduler::nextWake() const
 {
     std::optional<int64_t> due;
     for (const Timer *timer : m_timers)
-        if (timer->m_interval > 0 && !timer->isQuiet() && (!due || timer->m_due < *due))
+        if (timer->m_interval > 0 && !(m_catchUp && timer->isQuiet()) && (!due || timer->m_due < *due))
             due = timer->m_due;
     return due;
 }

@@ -49,6 +49,9 @@ public:
     std::optional<int64_t> nextWake() const;
     // The earliest due tick of any running timer.
     std::optional<int64_t> nextDue() const;
+    // With catch-up off every timer wakes its owner, quiet or not: the
+    // reference against which the cost of idling is measured.
+    void setCatchUp(bool on) { m_catchUp = on; }
 
 private:
     friend class Timer;
@@ -59,6 +62,7 @@ private:
 
     int64_t m_now = 0;
     uint64_t m_order = 0;
+    bool m_catchUp = true;
     std::vector<Timer *> m_timers;
 };
 

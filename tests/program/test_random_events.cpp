@@ -128,10 +128,16 @@ void runEvents(uint64_t seed, int count)
             if (targets.empty())
                 continue;
             const auto &[id, name] = targets[rng() % targets.size()];
+            // Most races should run to their end before "Новый забег".
+            if (id == WindowId::Main && name == "Command2" && rng() % 8 != 0)
+                continue;
+            // and several without a guest before one is created.
+            if (id == WindowId::Main && name == "Command4" && rng() % 40 != 0)
+                continue;
             event = "click " + name;
             ASSERT_TRUE(program.click(id, name)) << event;
         } else if (kind < 93) {
-            const int64_t ms = int64_t(rng() % (kind < 70 ? 60 : 2000));
+            const int64_t ms = int64_t(rng() % (kind < 75 ? 60 : 4000));
             event = "advance " + std::to_string(ms);
             program.advanceBy(ms);
         } else if (kind < 99) {

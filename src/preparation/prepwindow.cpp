@@ -4,6 +4,7 @@
 #include <string>
 
 #include "race/values.h"
+#include "ui/controls.h"
 
 namespace preparation {
 
@@ -12,7 +13,6 @@ using race::NumberText;
 using race::TextNumber;
 using ui::Control;
 using ui::ControlKind;
-using ui::Font;
 using ui::Rect;
 
 const std::array<TrainingOption, 17> TrainingOptions{{
@@ -37,10 +37,6 @@ const std::array<TrainingOption, 17> TrainingOptions{{
 
 namespace {
 
-const Font Medium{9.75, true};
-const Font Large{12, true};
-const Font Plain{8.25, false};
-
 constexpr int PointDrawInterval = 50;
 
 // Keyboard focus order, first to last.
@@ -52,19 +48,6 @@ enum Focus {
 int attrFocus(int a)
 {
     return a == 1 ? FocusText1 : FocusText2 + a - 2;
-}
-
-Control make(std::string name, ControlKind kind, Rect rect, std::string text, Font font,
-             int focus = -1)
-{
-    Control c;
-    c.name = std::move(name);
-    c.kind = kind;
-    c.rect = rect;
-    c.text = std::move(text);
-    c.font = font;
-    c.focusOrder = focus;
-    return c;
 }
 
 const std::array<int, 5> GridLeft{0, 4800, 6840, 8880, 11280};
@@ -92,39 +75,39 @@ PrepWindow::PrepWindow(ui::Host &host, race::GameState &state)
       m_host(host), m_state(state)
 {
     // The frames only draw a border behind the options, so they go first.
-    Frame1 = &add(make("Frame1", ControlKind::Frame, {4680, 480, 6255, 4335}, "1 очко для выбора", Medium));
-    Frame2 = &add(make("Frame2", ControlKind::Frame, {11160, 480, 2175, 4335}, "2 очка для выбора", Medium));
+    Frame1 = &add(ui::makeControl("Frame1", ControlKind::Frame, {4680, 480, 6255, 4335}, "1 очко для выбора", ui::BoldMedium));
+    Frame2 = &add(ui::makeControl("Frame2", ControlKind::Frame, {11160, 480, 2175, 4335}, "2 очка для выбора", ui::BoldMedium));
     for (int i = 1; i <= 16; ++i) {
         const int row = (i - 1) / 4 + 1;
         const int column = (i - 1) % 4 + 1;
-        Control c = make("Command" + std::to_string(i), ControlKind::Button,
-                         {GridLeft[column], GridTop[row], 1935, 855}, TrainingOptions[i].caption, Plain,
+        Control c = ui::makeControl("Command" + std::to_string(i), ControlKind::Button,
+                         {GridLeft[column], GridTop[row], 1935, 855}, TrainingOptions[i].caption, ui::DefaultFont,
                          FocusCommand1 + i - 1);
         c.wordWrap = true;
         c.onClick = [this, i] { optionClick(i); };
         option[i] = &add(std::move(c));
     }
 
-    ImageU = &add(make("ImageU", ControlKind::Image, {480, 480, 3735, 3975}, {}, Plain));
+    ImageU = &add(ui::makeControl("ImageU", ControlKind::Image, {480, 480, 3735, 3975}, {}, ui::DefaultFont));
     for (int a = 1; a <= 4; ++a) {
         const AttrRow &row = AttrRows[a];
-        label[a] = &add(make("Label" + std::to_string(a), ControlKind::Label,
-                             {600, row.top, row.labelWidth, row.labelHeight}, row.caption, Large));
-        attrBox[a] = &add(make("Text" + std::to_string(a), ControlKind::TextBox, {3120, row.top, 735, 375},
-                               {}, Plain, attrFocus(a)));
+        label[a] = &add(ui::makeControl("Label" + std::to_string(a), ControlKind::Label,
+                             {600, row.top, row.labelWidth, row.labelHeight}, row.caption, ui::BoldLarge));
+        attrBox[a] = &add(ui::makeControl("Text" + std::to_string(a), ControlKind::TextBox, {3120, row.top, 735, 375},
+                               {}, ui::DefaultFont, attrFocus(a)));
     }
-    label[5] = &add(make("Label5", ControlKind::Label, {6720, 5160, 2295, 255}, "Доступные очки:", Large));
-    TextO = &add(make("TextO", ControlKind::TextBox, {9120, 5040, 1215, 495}, {}, Plain, FocusTextO));
-    Command18 = &add(make("Command18", ControlKind::Button, {10440, 5040, 495, 495}, "Ok", Medium,
+    label[5] = &add(ui::makeControl("Label5", ControlKind::Label, {6720, 5160, 2295, 255}, "Доступные очки:", ui::BoldLarge));
+    TextO = &add(ui::makeControl("TextO", ControlKind::TextBox, {9120, 5040, 1215, 495}, {}, ui::DefaultFont, FocusTextO));
+    Command18 = &add(ui::makeControl("Command18", ControlKind::Button, {10440, 5040, 495, 495}, "Ok", ui::BoldMedium,
                           FocusCommand18));
     Command18->onClick = [this] { okClick(); };
-    Command17 = &add(make("Command17", ControlKind::Button, {6240, 5880, 1935, 735}, "Завершить подготовку",
-                          Medium, FocusCommand17));
+    Command17 = &add(ui::makeControl("Command17", ControlKind::Button, {6240, 5880, 1935, 735}, "Завершить подготовку",
+                          ui::BoldMedium, FocusCommand17));
     Command17->wordWrap = true; // too long for one line at this size
     Command17->onClick = [this] { finish(); };
 
     for (int k = 1; k <= race::RunnerCount; ++k) {
-        Control c = make("Image" + std::to_string(k), ControlKind::Image, {12120, 5400, 495, 495}, {}, Plain);
+        Control c = ui::makeControl("Image" + std::to_string(k), ControlKind::Image, {12120, 5400, 495, 495}, {}, ui::DefaultFont);
         c.picture = k == GuestSlot ? "guest.jpg" : "runner" + std::to_string(k) + ".jpg";
         c.visible = false;
         store[k] = &add(std::move(c));

@@ -4,55 +4,15 @@
 #include <string>
 
 #include "race/values.h"
+#include "ui/controls.h"
 
 namespace race {
 
 using ui::Control;
 using ui::ControlKind;
-using ui::Font;
 using ui::Rect;
 
 namespace {
-
-const Font Small{8.25, true};
-const Font Medium{9.75, true};
-const Font Large{12, true};
-const Font Plain{8.25, false};
-
-Control label(std::string name, Rect rect, std::string caption, Font font)
-{
-    Control c;
-    c.name = std::move(name);
-    c.kind = ControlKind::Label;
-    c.rect = rect;
-    c.text = std::move(caption);
-    c.font = font;
-    return c;
-}
-
-Control button(std::string name, Rect rect, std::string caption, Font font, int focus)
-{
-    Control c = label(std::move(name), rect, std::move(caption), font);
-    c.kind = ControlKind::Button;
-    c.focusOrder = focus;
-    return c;
-}
-
-Control textBox(std::string name, Rect rect, int focus)
-{
-    Control c = label(std::move(name), rect, {}, Plain);
-    c.kind = ControlKind::TextBox;
-    c.focusOrder = focus;
-    return c;
-}
-
-Control image(std::string name, Rect rect, std::string picture)
-{
-    Control c = label(std::move(name), rect, {}, Plain);
-    c.kind = ControlKind::Image;
-    c.picture = std::move(picture);
-    return c;
-}
 
 // Keyboard focus order, first to last.
 enum Focus {
@@ -118,11 +78,11 @@ MainWindow::MainWindow(ui::Host &host, GameState &state)
     // Standings column; Label10 goes first so that Command4, added later, covers it.
     for (int slot : {GuestSlot, 1, 2, 3, 4, 5, 6}) {
         const StandingsRow &row = Standings[slot];
-        add(label(row.label, {120, row.top, row.width, row.height},
-                  slot == GuestSlot ? "" : RunnerNames[slot], Medium));
-        placeBox[slot] = &add(textBox("Text" + std::to_string(slot), {12240, row.top, 375, 375},
+        add(ui::makeLabel(row.label, {120, row.top, row.width, row.height},
+                  slot == GuestSlot ? "" : RunnerNames[slot], ui::BoldMedium));
+        placeBox[slot] = &add(ui::makeTextBox("Text" + std::to_string(slot), {12240, row.top, 375, 375},
                                       placeFocus(slot)));
-        timeBox[slot] = &add(textBox("TextV" + std::to_string(slot), {12720, row.top, 615, 375},
+        timeBox[slot] = &add(ui::makeTextBox("TextV" + std::to_string(slot), {12720, row.top, 615, 375},
                                      timeFocus(slot)));
     }
     Label10 = find("Label10");
@@ -135,38 +95,38 @@ MainWindow::MainWindow(ui::Host &host, GameState &state)
     pole.track = &track;
     PicturePole = &add(std::move(pole));
 
-    Label8 = &add(label("Label8", {1440, 4680, 6855, 495},
-                        "Выбрать бегуна для предстартовой подготовки:", Large));
+    Label8 = &add(ui::makeLabel("Label8", {1440, 4680, 6855, 495},
+                        "Выбрать бегуна для предстартовой подготовки:", ui::BoldLarge));
     for (int slot : {GuestSlot, 1, 2, 3, 4, 5, 6}) {
         const PortraitColumn &col = Portraits[slot];
-        portrait[slot] = &add(image("Image" + std::to_string(slot), {col.imageLeft, 5400, 1215, 1215},
+        portrait[slot] = &add(ui::makeImage("Image" + std::to_string(slot), {col.imageLeft, 5400, 1215, 1215},
                                     slot == GuestSlot ? "guest.jpg"
                                                       : "runner" + std::to_string(slot) + ".jpg"));
         portrait[slot]->onClick = [this, slot] { portraitClick(slot); };
-        portraitLabel[slot] = &add(label(col.label, {col.labelLeft, 6720, col.labelWidth, 375},
-                                         slot == GuestSlot ? "" : RunnerNames[slot], Medium));
+        portraitLabel[slot] = &add(ui::makeLabel(col.label, {col.labelLeft, 6720, col.labelWidth, 375},
+                                         slot == GuestSlot ? "" : RunnerNames[slot], ui::BoldMedium));
     }
     LabelGost = portraitLabel[GuestSlot];
 
-    add(label("Label9", {9840, 5520, 1575, 255}, "Дистанция, м", Medium));
-    CommandDm = &add(button("CommandDm", {11400, 5520, 255, 375}, "<", Small, FocusCommandDm));
-    TextDist = &add(textBox("TextDist", {11640, 5520, 735, 375}, FocusTextDist));
+    add(ui::makeLabel("Label9", {9840, 5520, 1575, 255}, "Дистанция, м", ui::BoldMedium));
+    CommandDm = &add(ui::makeButton("CommandDm", {11400, 5520, 255, 375}, "<", ui::BoldSmall, FocusCommandDm));
+    TextDist = &add(ui::makeTextBox("TextDist", {11640, 5520, 735, 375}, FocusTextDist));
     TextDist->text = "100";
     TextDist->centred = true;
-    CommandDb = &add(button("CommandDb", {12360, 5520, 255, 375}, ">", Small, FocusCommandDb));
-    add(label("Label7", {9840, 6120, 1095, 255}, "Время, с", Medium));
-    CommandVm = &add(button("CommandVm", {11400, 6000, 255, 375}, "<", Small, FocusCommandVm));
-    TextV = &add(textBox("TextV", {11640, 6000, 735, 375}, FocusTextV));
-    CommandVb = &add(button("CommandVb", {12360, 6000, 255, 375}, ">", Small, FocusCommandVb));
-    Command1 = &add(button("Command1", {9720, 6600, 2175, 735}, "Начать забег", Large, FocusCommand1));
-    Command2 = &add(button("Command2", {9720, 6600, 2175, 735}, "Новый забег", Large, FocusCommand2));
+    CommandDb = &add(ui::makeButton("CommandDb", {12360, 5520, 255, 375}, ">", ui::BoldSmall, FocusCommandDb));
+    add(ui::makeLabel("Label7", {9840, 6120, 1095, 255}, "Время, с", ui::BoldMedium));
+    CommandVm = &add(ui::makeButton("CommandVm", {11400, 6000, 255, 375}, "<", ui::BoldSmall, FocusCommandVm));
+    TextV = &add(ui::makeTextBox("TextV", {11640, 6000, 735, 375}, FocusTextV));
+    CommandVb = &add(ui::makeButton("CommandVb", {12360, 6000, 255, 375}, ">", ui::BoldSmall, FocusCommandVb));
+    Command1 = &add(ui::makeButton("Command1", {9720, 6600, 2175, 735}, "Начать забег", ui::BoldLarge, FocusCommand1));
+    Command2 = &add(ui::makeButton("Command2", {9720, 6600, 2175, 735}, "Новый забег", ui::BoldLarge, FocusCommand2));
     Command2->visible = false;
-    Command3 = &add(button("Command3", {12000, 120, 1335, 495}, "Последние результаты", Small,
+    Command3 = &add(ui::makeButton("Command3", {12000, 120, 1335, 495}, "Последние результаты", ui::BoldSmall,
                            FocusCommand3));
     Command3->wordWrap = true;
-    Command4 = &add(button("Command4", {120, 720, 1335, 495}, "Добавить бегуна", Small, FocusCommand4));
+    Command4 = &add(ui::makeButton("Command4", {120, 720, 1335, 495}, "Добавить бегуна", ui::BoldSmall, FocusCommand4));
     Command4->wordWrap = true;
-    TextTranz = &add(textBox("TextTranz", {3960, 240, 150, 195}, FocusTextTranz));
+    TextTranz = &add(ui::makeTextBox("TextTranz", {3960, 240, 150, 195}, FocusTextTranz));
     TextTranz->text = "Text8";
     TextTranz->visible = false;
 

@@ -4,48 +4,17 @@
 #include <string>
 
 #include "race/values.h"
+#include "ui/controls.h"
 
 namespace results {
 
 using race::GuestSlot;
 using ui::Control;
 using ui::ControlKind;
-using ui::Font;
+
 using ui::Rect;
 
 namespace {
-
-const Font Small{8.25, true};
-const Font Medium{9.75, true};
-const Font Plain{8.25, false};
-
-Control label(std::string name, Rect rect, std::string caption, Font font)
-{
-    Control c;
-    c.name = std::move(name);
-    c.kind = ControlKind::Label;
-    c.rect = rect;
-    c.text = std::move(caption);
-    c.font = font;
-    return c;
-}
-
-Control button(std::string name, Rect rect, std::string caption, Font font, int focus)
-{
-    Control c = label(std::move(name), rect, std::move(caption), font);
-    c.kind = ControlKind::Button;
-    c.focusOrder = focus;
-    return c;
-}
-
-// Text boxes keep the default font; they only ever show what the buttons write.
-Control textBox(std::string name, Rect rect, int focus)
-{
-    Control c = label(std::move(name), rect, {}, Plain);
-    c.kind = ControlKind::TextBox;
-    c.focusOrder = focus;
-    return c;
-}
 
 // Keyboard focus order, first to last.
 enum Focus {
@@ -57,15 +26,15 @@ struct DistanceButton {
     const char *name;
     int top;
     const char *caption;
-    Font font;
+    ui::Font font;
     int focus;
     double distance;
 };
 
 const std::array<DistanceButton, 3> DistanceButtons{{
-    {"Command1", 360, "100 м", Medium, FocusCommand1, 100},
-    {"Command2", 1200, "400 м", Medium, FocusCommand2, 400},
-    {"Command3", 2040, "1000 м", Small, FocusCommand3, 1000},
+    {"Command1", 360, "100 м", ui::BoldMedium, FocusCommand1, 100},
+    {"Command2", 1200, "400 м", ui::BoldMedium, FocusCommand2, 400},
+    {"Command3", 2040, "1000 м", ui::BoldSmall, FocusCommand3, 1000},
 }};
 
 struct Row {
@@ -105,24 +74,24 @@ ResultsWindow::ResultsWindow(ui::Host &host, race::GameState &state)
     std::array<Control *, 3> distanceButtons{};
     for (size_t i = 0; i < DistanceButtons.size(); ++i) {
         const DistanceButton &b = DistanceButtons[i];
-        distanceButtons[i] = &add(button(b.name, {240, b.top, 1455, 615}, b.caption, b.font, b.focus));
+        distanceButtons[i] = &add(ui::makeButton(b.name, {240, b.top, 1455, 615}, b.caption, b.font, b.focus));
         const double distance = b.distance;
         distanceButtons[i]->onClick = [this, distance] { distanceClick(distance); };
     }
     Command1 = distanceButtons[0];
     Command2 = distanceButtons[1];
     Command3 = distanceButtons[2];
-    Command4 = &add(button("Command4", {240, 2880, 1455, 615}, "Выход", Medium, FocusCommand4));
+    Command4 = &add(ui::makeButton("Command4", {240, 2880, 1455, 615}, "Выход", ui::BoldMedium, FocusCommand4));
     Command4->onClick = [this] { exitClick(); };
 
-    Label7 = &add(label("Label7", {3960, 120, 1335, 255}, "Место, время", Small));
+    Label7 = &add(ui::makeLabel("Label7", {3960, 120, 1335, 255}, "Место, время", ui::BoldSmall));
     for (int slot : {GuestSlot, 1, 2, 3, 4, 5, 6}) {
         const Row &row = Rows[slot];
-        nameLabel[slot] = &add(label(row.label, {2280, row.top, row.labelWidth, row.labelHeight},
-                                     row.caption, Medium));
-        placeBox[slot] = &add(textBox("Text" + std::to_string(row.placeBox),
+        nameLabel[slot] = &add(ui::makeLabel(row.label, {2280, row.top, row.labelWidth, row.labelHeight},
+                                     row.caption, ui::BoldMedium));
+        placeBox[slot] = &add(ui::makeTextBox("Text" + std::to_string(row.placeBox),
                                       {3960, row.top, slot == 5 ? 270 : 255, 375}, boxFocus(row.placeBox)));
-        timeBox[slot] = &add(textBox("Text" + std::to_string(row.timeBox), {4320, row.top, 975, 375},
+        timeBox[slot] = &add(ui::makeTextBox("Text" + std::to_string(row.timeBox), {4320, row.top, 975, 375},
                                      boxFocus(row.timeBox)));
     }
     Label8 = nameLabel[GuestSlot];

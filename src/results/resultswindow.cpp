@@ -10,8 +10,6 @@ namespace results {
 
 using race::GuestSlot;
 using ui::Control;
-using ui::ControlKind;
-
 using ui::Rect;
 
 namespace {

@@ -1,0 +1,362 @@
+#include "shell/shell.h"
+
+#include <algorithm>
+#include <climits>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "shell/application.h"
+#include "shell/frameview.h"
+#include "shell/imageview.h"
+#include "shell/trackview.h"
+#include "shell/windowwidget.h"
+
+namespace shell {
+
+namespace {
+
+QRect pixels(const ui::Rect &r)
+{
+    return QRect(r.left / ui::TwipsPerPixel, r.top / ui::TwipsPerPixel, r.width / ui::TwipsPerPixel,
+                 r.height / ui::TwipsPerPixel);
+}
+
+QString qs(const std::string &s)
+{
+    return QString::fromStdString(s);
+}
+
+// The application's palette with every colour pinned, so that a text box does
+// not inherit the window's colours.
+QPalette defaultPalette()
+{
+    QPalette p = QApplication::palette();
+    for (int g = 0; g < QPalette::NColorGroups; ++g)
+        for (int r = 0; r < QPalette::NColorRoles; ++r) {
+            const auto group = QPalette::ColorGroup(g);
+            const auto role = QPalette::ColorRole(r);
+            p.setBrush(group, role, p.brush(group, role));
+        }
+    return p;
+}
+
+} // namespace
+
+Shell::Shell(Program &program) : m_program(program)
+{
+    ensureAssets();
+    m_elapsed.start();
+    m_clock = [this] { return m_elapsed.elapsed(); };
+    m_timer.setSingleShot(true);
+    m_timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&m_timer, &QTimer::timeout, [this] { wake(); });
+}
+
+Shell::~Shell() = default;
+
+QWidget *Shell::windowWidget(ui::WindowId id) const
+{
+    const auto &view = m_windows[index(id)];
+    return view ? view->widget.get() : nullptr;
+}
+
+QWidget *Shell::controlWidget(ui::WindowId id, std::string_view name) const
+{
+    const auto &view = m_windows[index(id)];
+    if (!view)
+        return nullptr;
+    for (const ControlView &c : view->controls)
+        if (c.model->name == name)
+            return c.widget;
+    return nullptr;
+}
+
+void Shell::wake()
+{
+    deliver({});
+}
+
+void Shell::deliver(std::function<void()> action)
+{
+    if (m_finished)
+        return;
+    // Never hand the program an event while the widgets are half brought up to date.
+    if (m_syncDepth > 0) {
+        QTimer::singleShot(0, &m_timer, [this, action = std::move(action)] { deliver(action); });
+        return;
+    }
+    m_program.advanceTo(now());
+    if (action)
+        action();
+    sync();
+}
+
+void Shell::arm()
+{
+    const std::optional<int64_t> due = m_program.nextWake();
+    if (m_finished || !due) {
+        m_timer.stop();
+        return;
+    }
+    const int64_t delay = std::clamp<int64_t>(*due - now(), 0, INT_MAX);
+    m_timer.start(int(delay));
+}
+
+void Shell::finish()
+{
+    m_finished = true;
+    m_timer.stop();
+    for (auto &view : m_windows)
+        if (view)
+            view->widget->hide();
+    if (m_onFinished)
+        m_onFinished();
+}
+
+void Shell::sync()
+{
+    if (m_finished)
+        return;
+    if (m_program.finished()) {
+        finish();
+        return;
+    }
+    ++m_syncDepth;
+    for (ui::WindowId id : WindowIds)
+        if (!m_windows[index(id)])
+            if (ui::WindowModel *model = m_program.window(id))
+                createWindow(id, *model);
+
+    for (auto &view : m_windows)
+        if (view)
+            syncControls(*view);
+
+    // Showing before hiding keeps the desktop from passing the focus to another program.
+    for (ui::WindowId id : WindowIds) {
+        WindowView *view = m_windows[index(id)].get();
+        if (view && !view->shown && m_program.isVisible(id)) {
+            view->shown = true;
+            view->widget->show();
+            giveFirstFocus(*view);
+        }
+    }
+    for (ui::WindowId id : WindowIds) {
+        WindowView *view = m_windows[index(id)].get();
+        if (view && view->shown && !m_program.isVisible(id)) {
+            view->shown = false;
+            view->widget->hide();
+        }
+    }
+
+    const std::optional<ui::WindowId> active = m_program.activeWindow();
+    if (active != m_active) {
+        m_active = active;
+        WindowView *view = active ? m_windows[index(*active)].get() : nullptr;
+        if (view && view->shown) {
+            view->widget->raise();
+            view->widget->activateWindow();
+        }
+    }
+    --m_syncDepth;
+    arm();
+}
+
+void Shell::createWindow(ui::WindowId id, ui::WindowModel &model)
+{
+    auto view = std::make_unique<WindowView>();
+    view->model = &model;
+    view->widget = std::make_unique<WindowWidget>();
+    WindowWidget *w = view->widget.get();
+    w->setWindowTitle(qs(model.caption()));
+    w->setFont(controlFont(ui::Font{}));
+
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, toQColor(ui::WindowColour));
+    palette.setColor(QPalette::Button, toQColor(ui::WindowColour));
+    w->setPalette(palette);
+
+    const QRect place = pixels(model.place());
+    w->setFixedSize(place.size());
+    w->setGeometry(place);
+
+    w->onActivated = [this, id] { deliver([this, id] { m_program.switchTo(id); }); };
+    w->onCloseRequested = [this, id] { deliver([this, id] { m_program.closeByFrame(id); }); };
+
+    m_windows[index(id)] = std::move(view);
+    syncControls(*m_windows[index(id)]);
+}
+
+void Shell::createControl(WindowView &view, ui::Control &c)
+{
+    QWidget *parent = view.widget.get();
+    const ui::WindowId id = view.model->id();
+    ControlView cv;
+    cv.model = &c;
+    switch (c.kind) {
+    case ui::ControlKind::Button: {
+        auto *button = new QPushButton(parent);
+        if (c.wordWrap) {
+            // QPushButton cannot wrap its own text; a label on the face does.
+            auto *caption = new QLabel(button);
+            caption->setWordWrap(true);
+            caption->setAlignment(Qt::AlignCenter);
+            caption->setTextFormat(Qt::PlainText);
+            caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+            auto *layout = new QVBoxLayout(button);
+            layout->setContentsMargins(2, 1, 2, 1);
+            layout->addWidget(caption);
+            cv.caption = caption;
+        }
+        const std::string name = c.name;
+        QObject::connect(button, &QPushButton::clicked, [this, id, name] {
+            deliver([this, id, name] { m_program.click(id, name); });
+        });
+        cv.widget = button;
+        break;
+    }
+    case ui::ControlKind::Label: {
+        auto *label = new QLabel(parent);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(true);
+        label->setTextFormat(Qt::PlainText);
+        label->setAutoFillBackground(true);
+        cv.widget = label;
+        break;
+    }
+    case ui::ControlKind::TextBox: {
+        auto *box = new QLineEdit(parent);
+        box->setReadOnly(true);
+        box->setAlignment(c.centred ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        box->setPalette(defaultPalette());
+        cv.widget = box;
+        break;
+    }
+    case ui::ControlKind::Frame:
+        cv.widget = new FrameView(parent);
+        break;
+    case ui::ControlKind::Image: {
+        auto *image = new ImageView(parent);
+        const std::string name = c.name;
+        image->onClick = [this, id, name] { deliver([this, id, name] { m_program.click(id, name); }); };
+        image->setPicture(c.picture);
+        cv.widget = image;
+        break;
+    }
+    case ui::ControlKind::Track:
+        if (c.track) {
+            cv.track = new TrackView(*c.track, parent);
+            cv.widget = cv.track;
+        } else {
+            cv.widget = new QWidget(parent);
+        }
+        break;
+    }
+    QWidget *w = cv.widget;
+    w->setObjectName(qs(c.name));
+    w->setGeometry(pixels(c.rect));
+    w->setFont(controlFont(c.font));
+    w->setFocusPolicy(c.focusOrder < 0 ? Qt::NoFocus : Qt::StrongFocus);
+    cv.text = c.text;
+    cv.picture = c.picture;
+    cv.visible = c.visible;
+    cv.enabled = c.enabled;
+    showText(cv);
+    w->setEnabled(c.enabled);
+    w->setVisible(c.visible);
+    view.controls.push_back(cv);
+}
+
+void Shell::applyFocusOrder(WindowView &view)
+{
+    std::vector<const ControlView *> order;
+    for (const ControlView &c : view.controls)
+        if (c.model->focusOrder >= 0)
+            order.push_back(&c);
+    std::stable_sort(order.begin(), order.end(), [](const ControlView *a, const ControlView *b) {
+        return a->model->focusOrder < b->model->focusOrder;
+    });
+    for (size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1]->widget, order[i]->widget);
+}
+
+void Shell::giveFirstFocus(WindowView &view)
+{
+    if (view.focusGiven)
+        return;
+    view.focusGiven = true;
+    const ControlView *first = nullptr;
+    for (const ControlView &c : view.controls) {
+        const ui::Control &m = *c.model;
+        if (m.focusOrder >= 0 && m.visible && m.enabled && (!first || m.focusOrder < first->model->focusOrder))
+            first = &c;
+    }
+    if (first)
+        first->widget->setFocus(Qt::OtherFocusReason);
+}
+
+void Shell::showText(ControlView &c)
+{
+    const QString text = qs(c.text);
+    switch (c.model->kind) {
+    case ui::ControlKind::Button:
+        if (c.caption)
+            c.caption->setText(text);
+        else
+            static_cast<QPushButton *>(c.widget)->setText(text);
+        break;
+    case ui::ControlKind::Label:
+        static_cast<QLabel *>(c.widget)->setText(text);
+        break;
+    case ui::ControlKind::TextBox: {
+        auto *box = static_cast<QLineEdit *>(c.widget);
+        box->setText(text);
+        box->setCursorPosition(0);
+        break;
+    }
+    case ui::ControlKind::Frame:
+        static_cast<FrameView *>(c.widget)->setTitle(text);
+        break;
+    case ui::ControlKind::Image:
+    case ui::ControlKind::Track:
+        break;
+    }
+}
+
+void Shell::syncControls(WindowView &view)
+{
+    std::deque<ui::Control> &models = view.model->controls();
+    if (view.controls.size() < models.size()) {
+        for (size_t i = view.controls.size(); i < models.size(); ++i)
+            createControl(view, models[i]);
+        applyFocusOrder(view);
+    }
+    for (ControlView &c : view.controls) {
+        const ui::Control &m = *c.model;
+        if (m.text != c.text) {
+            c.text = m.text;
+            showText(c);
+        }
+        if (m.picture != c.picture) {
+            c.picture = m.picture;
+            if (m.kind == ui::ControlKind::Image)
+                static_cast<ImageView *>(c.widget)->setPicture(m.picture);
+        }
+        if (m.enabled != c.enabled) {
+            c.enabled = m.enabled;
+            c.widget->setEnabled(m.enabled);
+        }
+        if (m.visible != c.visible) {
+            c.visible = m.visible;
+            c.widget->setVisible(m.visible);
+        }
+        if (c.track)
+            c.track->refresh();
+    }
+}
+
+} // namespace shell

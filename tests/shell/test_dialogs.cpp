@@ -1,0 +1,154 @@
+#include <functional>
+#include <string>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QElapsedTimer>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "program.h"
+#include "race/random.h"
+#include "shell/qtdialogs.h"
+#include "shell/shell.h"
+
+namespace {
+
+using ui::WindowId;
+
+// Runs `step` on the open modal dialog every few milliseconds until it returns
+// true; a dialog left open after five seconds is rejected.
+class WhileModal {
+public:
+    explicit WhileModal(std::function<bool(QDialog *)> step) : m_step(std::move(step))
+    {
+        m_started.start();
+        QObject::connect(&m_poll, &QTimer::timeout, [this] {
+            auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (m_step(dialog)) {
+                m_poll.stop();
+            } else if (m_started.elapsed() > 5000) {
+                m_poll.stop();
+                timedOut = true;
+                dialog->reject();
+            }
+        });
+        m_poll.start(10);
+    }
+    bool timedOut = false;
+
+private:
+    std::function<bool(QDialog *)> m_step;
+    QTimer m_poll;
+    QElapsedTimer m_started;
+};
+
+QString plain(QString text)
+{
+    return text.remove('&');
+}
+
+class DialogTest : public ::testing::Test {
+protected:
+    DialogTest()
+    {
+        program.start();
+        shell.sync();
+        dialogs.setOwner([this] { return shell.windowWidget(WindowId::Main); });
+    }
+    shell::QtDialogs dialogs;
+    race::FixedRandom random;
+    Program program{dialogs, random};
+    shell::Shell shell{program};
+};
+
+TEST_F(DialogTest, InputBoxGivesTheTypedTextOrEmptyOnCancel)
+{
+    struct Case {
+        bool accept;
+        std::string expected;
+    };
+    for (const Case &c : {Case{true, "Петров"}, Case{false, ""}}) {
+        QString title, label, cancel, initial = "unset";
+        WhileModal answer([&](QDialog *d) {
+            auto *input = qobject_cast<QInputDialog *>(d);
+            if (!input)
+                return false;
+            title = input->windowTitle();
+            label = input->labelText();
+            initial = input->textValue();
+            if (auto *box = input->findChild<QDialogButtonBox *>())
+                if (QPushButton *button = box->button(QDialogButtonBox::Cancel))
+                    cancel = plain(button->text());
+            input->setTextValue("Петров");
+            c.accept ? input->accept() : input->reject();
+            return true;
+        });
+        EXPECT_EQ(program.inputBox("Фамилия гостя?", "Гость"), c.expected);
+        EXPECT_FALSE(answer.timedOut);
+        EXPECT_EQ(title, QString("Гость"));
+        EXPECT_EQ(label, QString("Фамилия гостя?"));
+        EXPECT_EQ(initial, QString());
+        EXPECT_EQ(cancel, QString("Отмена"));
+    }
+}
+
+TEST_F(DialogTest, QuestionBoxIsYesNoWithYesAsDefault)
+{
+    for (QMessageBox::StandardButton press : {QMessageBox::Yes, QMessageBox::No}) {
+        QString title, yes, no;
+        bool yesIsDefault = false, question = false;
+        WhileModal answer([&](QDialog *d) {
+            auto *box = qobject_cast<QMessageBox *>(d);
+            if (!box)
+                return false;
+            title = box->windowTitle();
+            question = box->icon() == QMessageBox::Question;
+            yes = plain(box->button(QMessageBox::Yes)->text());
+            no = plain(box->button(QMessageBox::No)->text());
+            yesIsDefault = box->defaultButton() == box->button(QMessageBox::Yes);
+            box->button(press)->click();
+            return true;
+        });
+        EXPECT_EQ(program.askYesNo("Принять гостя?", "Гость"), press == QMessageBox::Yes);
+        EXPECT_FALSE(answer.timedOut);
+        EXPECT_EQ(title, QString("Гость"));
+        EXPECT_TRUE(question);
+        EXPECT_EQ(yes, QString("Да"));
+        EXPECT_EQ(no, QString("Нет"));
+        EXPECT_TRUE(yesIsDefault);
+    }
+}
+
+TEST_F(DialogTest, RaceGoesOnOnScreenWhileADialogIsOpen)
+{
+    qobject_cast<QPushButton *>(shell.controlWidget(WindowId::Main, "Command1"))->click();
+    auto *clock = qobject_cast<QLineEdit *>(shell.controlWidget(WindowId::Main, "TextV"));
+    ASSERT_NE(clock, nullptr);
+    ASSERT_TRUE(clock->text().isEmpty());
+
+    QString seen;
+    std::string model;
+    WhileModal answer([&](QDialog *d) {
+        // Two ticks at least, so the widget follows the race and not one lucky sync.
+        if (clock->text().isEmpty() || clock->text() == "0.1")
+            return false;
+        seen = clock->text();
+        model = program.mainWindow().TextV->text;
+        d->reject();
+        return true;
+    });
+    EXPECT_EQ(program.inputBox("Фамилия гостя?", "Гость"), "");
+    EXPECT_FALSE(answer.timedOut);
+    EXPECT_FALSE(seen.isEmpty());
+    EXPECT_EQ(seen.toStdString(), model);
+}
+
+} // namespace

@@ -7,12 +7,6 @@
 
 namespace {
 
-// The race asks no questions; any dialog would be a cancel.
-class NoDialogs : public ui::Dialogs {
-public:
-    std::string inputBox(const std::string &, const std::string &) override { return {}; }
-    bool askYesNo(const std::string &, const std::string &) override { return false; }
-};
 
 // A whole race of seven runners at one distance, played through the program
 // object as the shell plays it: after every tick the clock's text and the
@@ -23,7 +17,7 @@ void wholeRace(benchmark::State &state)
     int64_t ticks = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        NoDialogs dialogs;
+        ui::NoDialogs dialogs;
         race::FixedRandom random;
         Program program(dialogs, random);
         program.start();

@@ -15,12 +15,6 @@
 
 namespace {
 
-// The race asks no questions.
-class NoDialogs : public ui::Dialogs {
-public:
-    std::string inputBox(const std::string &, const std::string &) override { return {}; }
-    bool askYesNo(const std::string &, const std::string &) override { return false; }
-};
 
 // One race tick as the program on screen runs it: the wake-up timer fires, the
 // program catches up with the clock, the widgets are synced and the track is
@@ -29,7 +23,7 @@ public:
 void shellTick(benchmark::State &state)
 {
     const int distance = int(state.range(0));
-    NoDialogs dialogs;
+    ui::NoDialogs dialogs;
     race::FixedRandom random;
     Program program(dialogs, random);
     shell::Shell shell(program);

@@ -18,6 +18,13 @@ public:
     virtual bool askYesNo(const std::string &prompt, const std::string &title) = 0;
 };
 
+// For runs that answer no questions: every input is cancelled, every question No.
+class NoDialogs : public Dialogs {
+public:
+    std::string inputBox(const std::string &, const std::string &) override { return {}; }
+    bool askYesNo(const std::string &, const std::string &) override { return false; }
+};
+
 // What a window's handlers may ask of the program that owns the windows.
 class Host {
 public:

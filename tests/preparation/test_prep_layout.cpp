@@ -133,16 +133,7 @@ TEST_F(PrepLayout, FramesLieBehindEveryOption)
 
 TEST_F(PrepLayout, FocusOrder)
 {
-    std::vector<const ui::Control *> focusable;
-    for (const ui::Control &c : prep().controls())
-        if (c.focusOrder >= 0)
-            focusable.push_back(&c);
-    std::sort(focusable.begin(), focusable.end(),
-              [](const ui::Control *a, const ui::Control *b) { return a->focusOrder < b->focusOrder; });
-    std::vector<std::string> names;
-    for (const ui::Control *c : focusable)
-        names.push_back(c->name);
-
+    const std::vector<std::string> names = testing_support::focusOrder(prep());
     std::vector<std::string> expected{"Command17", "Text2", "Text3", "Text4"};
     for (int i = 1; i <= 16; ++i)
         expected.push_back("Command" + std::to_string(i));

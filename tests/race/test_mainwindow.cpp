@@ -83,14 +83,7 @@ TEST(MainWindowStartUp, Command4CoversLabel10)
 TEST(MainWindowStartUp, FocusOrderStartsAtCommandVb)
 {
     ProgramFixture f;
-    std::vector<std::pair<int, std::string>> order;
-    for (const ui::Control &c : f.main().controls())
-        if (c.focusOrder >= 0)
-            order.emplace_back(c.focusOrder, c.name);
-    std::sort(order.begin(), order.end());
-    std::vector<std::string> names;
-    for (auto &[_, name] : order)
-        names.push_back(name);
+    const std::vector<std::string> names = testing_support::focusOrder(f.main());
     const std::vector<std::string> expected{
         "CommandVb", "PicturePole", "Command1", "Command2", "Command3", "Text2", "Text3",
         "Text4", "Text5", "Text6", "Text1", "TextV", "CommandVm", "TextDist", "CommandDm",

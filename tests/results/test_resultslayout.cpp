@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -105,24 +106,18 @@ TEST_F(ResultsLayout, EveryControlAsDesigned)
 
 TEST_F(ResultsLayout, FocusOrder)
 {
-    std::vector<const ui::Control *> focusable;
+    std::set<int> places;
     for (const ui::Control &c : board->controls()) {
         if (c.kind == L)
             EXPECT_EQ(c.focusOrder, -1) << c.name;
         else
-            focusable.push_back(&c);
+            EXPECT_TRUE(places.insert(c.focusOrder).second) << c.name; // no two share a place
     }
-    std::sort(focusable.begin(), focusable.end(),
-              [](const ui::Control *a, const ui::Control *b) { return a->focusOrder < b->focusOrder; });
-    std::vector<std::string> names;
-    for (const ui::Control *c : focusable)
-        names.push_back(c->name);
+    const std::vector<std::string> names = testing_support::focusOrder(*board);
     const std::vector<std::string> expected{"Command1", "Text1",  "Text2",  "Text3",  "Text4",  "Text5",
                                             "Text6",    "Command2", "Command3", "Command4", "Text7", "Text8",
                                             "Text9",    "Text10", "Text11", "Text12", "Text13", "Text14"};
     EXPECT_EQ(names, expected);
-    for (size_t i = 1; i < focusable.size(); ++i)
-        EXPECT_NE(focusable[i - 1]->focusOrder, focusable[i]->focusOrder) << focusable[i]->name;
 }
 
 TEST(ResultsLoad, SurnameTypedBeforeTheFirstOpeningNamesTheGuestRow)

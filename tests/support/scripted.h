@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <string>
@@ -80,6 +81,21 @@ public:
     std::deque<double> scripted;
     race::FixedRandom inner;
 };
+
+// The names of a window's controls in their keyboard focus order.
+inline std::vector<std::string> focusOrder(const ui::WindowModel &window)
+{
+    std::vector<const ui::Control *> focusable;
+    for (const ui::Control &c : window.controls())
+        if (c.focusOrder >= 0)
+            focusable.push_back(&c);
+    std::sort(focusable.begin(), focusable.end(),
+              [](const ui::Control *a, const ui::Control *b) { return a->focusOrder < b->focusOrder; });
+    std::vector<std::string> names;
+    for (const ui::Control *c : focusable)
+        names.push_back(c->name);
+    return names;
+}
 
 // A started program with scripted dialogs and a counting random source.
 struct ProgramFixture {

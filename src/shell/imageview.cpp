@@ -1,5 +1,6 @@
 #include "shell/imageview.h"
 
+#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -9,17 +10,40 @@ ImageView::ImageView(QWidget *parent) : QWidget(parent) {}
 
 void ImageView::setPicture(const std::string &picture)
 {
-    m_pixmap = picture.empty() ? QPixmap() : QPixmap(":/" + QString::fromStdString(picture));
+    m_picture = picture;
+    m_pixmap = QPixmap();
+    m_decoded = false;
     update();
+}
+
+const QPixmap &ImageView::pixmap() const
+{
+    if (!m_decoded && !m_picture.empty()) {
+        // Decoded at the box's size: a small portrait keeps no full-size copy,
+        // and the hidden picture stores decode nothing at all.
+        QImageReader reader(":/" + QString::fromStdString(m_picture));
+        if (!size().isEmpty())
+            reader.setScaledSize(size() * devicePixelRatio());
+        m_pixmap = QPixmap::fromImage(reader.read());
+        m_pixmap.setDevicePixelRatio(devicePixelRatio());
+    }
+    m_decoded = true;
+    return m_pixmap;
 }
 
 void ImageView::paintEvent(QPaintEvent *)
 {
-    if (m_pixmap.isNull())
+    if (pixmap().isNull())
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawPixmap(rect(), m_pixmap);
+}
+
+void ImageView::resizeEvent(QResizeEvent *)
+{
+    m_decoded = false;
+    m_pixmap = QPixmap();
 }
 
 void ImageView::mousePressEvent(QMouseEvent *event)

@@ -15,7 +15,8 @@ public:
 
     // A resource name; "" shows nothing.
     void setPicture(const std::string &picture);
-    const QPixmap &pixmap() const { return m_pixmap; }
+    // The picture at the box's size, decoded when first needed.
+    const QPixmap &pixmap() const;
 
     std::function<void()> onClick;
 
@@ -23,9 +24,12 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
-    QPixmap m_pixmap;
+    std::string m_picture;
+    mutable QPixmap m_pixmap;
+    mutable bool m_decoded = false;
     bool m_pressed = false;
 };
 

@@ -17,11 +17,11 @@ void check(bool ok)
         std::abort();
 }
 
-// Magnitudes the game can show without an exponent.
+// Magnitudes the game can show without an exponent, once rounded to 15 digits.
 bool showable(double x)
 {
     const double a = std::fabs(x);
-    return x == 0 || (a >= 1e-4 && a < 1e15);
+    return x == 0 || (a >= 1e-4 && a < 999999999999999.4);
 }
 
 } // namespace

@@ -67,7 +67,6 @@ void pace(Program &program, shell::Shell &shell, int interval)
 
 int main(int argc, char *argv[])
 {
-    if (getenv("PROBE_DEBUG")) fprintf(stderr, "main at %.1f\n", double(probe::realtimeNs() - atoll(getenv("PROBE_DEBUG")))/1e6);
     const char *mode = argc > 1 ? argv[1] : "";
     shell::GameOptions options;
     if (!std::strcmp(mode, "startup")) {

@@ -7,7 +7,6 @@
 
 int main(int argc, char *argv[])
 {
-    if (getenv("PROBE_DEBUG")) fprintf(stderr, "main at %.1f\n", double(probe::realtimeNs() - atoll(getenv("PROBE_DEBUG")))/1e6);
     const long long launch = argc > 1 ? std::atoll(argv[1]) : probe::realtimeNs();
     QApplication app(argc, argv);
     QWidget window;

@@ -52,7 +52,6 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (getenv("PROBE_DEBUG") && m_then) fprintf(stderr, "ev %d at %.1f\n", int(event->type()), double(realtimeNs() - atoll(getenv("PROBE_DEBUG")))/1e6);
         if (event->type() == QEvent::Paint && m_then) {
             watched->removeEventFilter(this);
             auto then = std::move(m_then);

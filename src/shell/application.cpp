@@ -1,5 +1,7 @@
 #include "shell/application.h"
 
+#include <future>
+
 #include <QApplication>
 #include <QColor>
 #include <QFontDatabase>
@@ -38,8 +40,6 @@ void setUpApplication(QApplication &app)
     QApplication::setStyle(new ButtonFaceStyle);
     // The desktop's palette may be a dark one; the windows are drawn on the style's own.
     QApplication::setPalette(QApplication::style()->standardPalette());
-    // Dialogs, which have no font of their own, use the controls' default face.
-    QApplication::setFont(controlFont(ui::Font{}));
     // The program ends when its main window is closed, not when the last one is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
 
@@ -50,25 +50,56 @@ void setUpApplication(QApplication &app)
         delete translator;
 }
 
-QStringList fontFamilies()
+namespace {
+
+// One family only: a font given fallback families has them all matched up
+// front, which costs more than the rest of the window's construction.
+// Letters missing from it are still found among the system's fonts.
+QString findControlFamily()
 {
-    static const QStringList families = [] {
-        QStringList list{"MS Sans Serif", "Liberation Sans"};
-        for (const QString &family : QFontDatabase::families(QFontDatabase::Cyrillic)) {
-            if (family.contains("Sans") && !family.contains("Mono") && !QFontDatabase::isFixedPitch(family)) {
-                list << family;
-                break;
-            }
-        }
-        return list;
-    }();
-    return families;
+    auto hasCyrillic = [](const QString &f) {
+        return QFontDatabase::writingSystems(f).contains(QFontDatabase::Cyrillic);
+    };
+    // Looked up in the list, as hasFamily would first ask fontconfig for aliases.
+    const QStringList installed = QFontDatabase::families();
+    for (const char *preferred : {"MS Sans Serif", "Liberation Sans"})
+        if (installed.contains(preferred, Qt::CaseInsensitive) && hasCyrillic(preferred))
+            return QString(preferred);
+    for (const QString &f : QFontDatabase::families(QFontDatabase::Cyrillic))
+        if (f.contains("Sans") && !f.contains("Mono") && !QFontDatabase::isFixedPitch(f))
+            return f;
+    return QString();
+}
+
+std::shared_future<QString> &controlFamilyLookUp()
+{
+    static std::shared_future<QString> lookUp;
+    return lookUp;
+}
+
+} // namespace
+
+void startControlFamilyLookUp()
+{
+    std::shared_future<QString> &lookUp = controlFamilyLookUp();
+    if (!lookUp.valid())
+        lookUp = std::async(std::launch::async, findControlFamily).share();
+}
+
+QString controlFamily()
+{
+    std::shared_future<QString> &lookUp = controlFamilyLookUp();
+    if (!lookUp.valid())
+        lookUp = std::async(std::launch::deferred, findControlFamily).share();
+    return lookUp.get();
 }
 
 QFont controlFont(const ui::Font &font)
 {
     QFont f;
-    f.setFamilies(fontFamilies());
+    const QString family = controlFamily();
+    if (!family.isEmpty())
+        f.setFamily(family);
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(font.points);
     f.setBold(font.bold);

@@ -17,15 +17,20 @@ namespace shell {
 void prepareEnvironment();
 
 // After it exists: Fusion with flat button faces in the palette's colour, its
-// light palette, the controls' default face and Qt's Russian texts for the
-// dialogs' buttons.
+// light palette and Qt's Russian texts for the dialogs' buttons.
 void setUpApplication(QApplication &app);
 
 // Makes the pictures (":/runner1.jpg" …) available; the shell calls it itself.
 void ensureAssets();
 
-// "MS Sans Serif", else a sans-serif face that has Cyrillic letters.
-QStringList fontFamilies();
+// Reading the system's font list takes a while, so the game has it read on a
+// worker thread (Qt's font database may be used from any thread) while its
+// first window is created and mapped. The QApplication must outlive it.
+void startControlFamilyLookUp();
+// "MS Sans Serif", else "Liberation Sans", else a sans-serif face, whichever
+// is installed first with Cyrillic letters; empty if none is. Waits for the
+// look-up, or does it itself if none was started.
+QString controlFamily();
 QFont controlFont(const ui::Font &font);
 
 QColor toQColor(uint32_t rgb);

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <dlfcn.h>
 
 #include "program.h"
@@ -35,6 +36,9 @@ int runGame(int argc, char *argv[], const GameOptions &options)
     if (fonts.joinable())
         fonts.join();
     setUpApplication(app);
+    startControlFamilyLookUp();
+    // Never leaves the look-up running past the application.
+    const auto lookedUp = qScopeGuard([] { controlFamily(); });
 
     QtDialogs dialogs;
     race::FixedRandom random;

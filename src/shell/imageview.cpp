@@ -1,8 +1,8 @@
 #include "shell/imageview.h"
 
-#include <QImageReader>
 #include <QMouseEvent>
 #include <QPainter>
+#include "shell/picturedecoder.h"
 
 namespace shell {
 
@@ -21,10 +21,8 @@ const QPixmap &ImageView::pixmap() const
     if (!m_decoded && !m_picture.empty()) {
         // Decoded at the box's size: a small portrait keeps no full-size copy,
         // and the hidden picture stores decode nothing at all.
-        QImageReader reader(":/" + QString::fromStdString(m_picture));
-        if (!size().isEmpty())
-            reader.setScaledSize(size() * devicePixelRatio());
-        m_pixmap = QPixmap::fromImage(reader.read());
+        const QSize pixels = size() * devicePixelRatio();
+        m_pixmap = QPixmap::fromImage(m_decoder ? m_decoder->take(m_picture, pixels) : decodePicture(m_picture, pixels));
         m_pixmap.setDevicePixelRatio(devicePixelRatio());
     }
     m_decoded = true;

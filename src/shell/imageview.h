@@ -8,10 +8,15 @@
 
 namespace shell {
 
+class PictureDecoder;
+
 // A picture stretched to the box; clickable.
 class ImageView : public QWidget {
 public:
     explicit ImageView(QWidget *parent = nullptr);
+
+    // Where pictures decoded ahead are taken from; without one each is decoded when first painted.
+    void setDecoder(PictureDecoder *decoder) { m_decoder = decoder; }
 
     // A resource name; "" shows nothing.
     void setPicture(const std::string &picture);
@@ -27,6 +32,7 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    PictureDecoder *m_decoder = nullptr;
     std::string m_picture;
     mutable QPixmap m_pixmap;
     mutable bool m_decoded = false;

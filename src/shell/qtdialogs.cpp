@@ -4,11 +4,14 @@
 #include <QLabel>
 #include <QMessageBox>
 
+#include "shell/application.h"
+
 namespace shell {
 
 std::string QtDialogs::inputBox(const std::string &prompt, const std::string &title)
 {
     QInputDialog dialog(owner());
+    dialog.setFont(controlFont(ui::Font{}));
     dialog.setInputMode(QInputDialog::TextInput);
     dialog.setWindowTitle(QString::fromStdString(title));
     dialog.setLabelText(QString::fromStdString(prompt));
@@ -28,6 +31,7 @@ bool QtDialogs::askYesNo(const std::string &prompt, const std::string &title)
 {
     QMessageBox box(QMessageBox::Question, QString::fromStdString(title), QString::fromStdString(prompt),
                     QMessageBox::Yes | QMessageBox::No, owner());
+    box.setFont(controlFont(ui::Font{}));
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

@@ -6,9 +6,10 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QFontMetrics>
 #include <QPalette>
+#include <QSet>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 #include "shell/application.h"
 #include "shell/frameview.h"
@@ -132,19 +133,27 @@ void Shell::sync()
             if (ui::WindowModel *model = m_program.window(id))
                 createWindow(id, *model);
 
-    for (auto &view : m_windows)
-        if (view)
-            syncControls(*view);
-
+    // A window that appears is mapped before its controls are built or brought
+    // up to date, so that the window manager's part overlaps that work; nothing
+    // is painted before the event loop runs again, and then all at once.
     // Showing before hiding keeps the desktop from passing the focus to another program.
+    std::vector<WindowView *> appearing;
     for (ui::WindowId id : WindowIds) {
         WindowView *view = m_windows[index(id)].get();
         if (view && !view->shown && m_program.isVisible(id)) {
             view->shown = true;
             view->widget->show();
-            giveFirstFocus(*view);
+            appearing.push_back(view);
         }
     }
+    for (auto &view : m_windows)
+        if (view)
+            syncControls(*view);
+    for (WindowView *view : appearing) {
+        giveFirstFocus(*view);
+        loadFonts(*view);
+    }
+
     for (ui::WindowId id : WindowIds) {
         WindowView *view = m_windows[index(id)].get();
         if (view && view->shown && !m_program.isVisible(id)) {
@@ -173,7 +182,6 @@ void Shell::createWindow(ui::WindowId id, ui::WindowModel &model)
     view->widget = std::make_unique<WindowWidget>();
     WindowWidget *w = view->widget.get();
     w->setWindowTitle(qs(model.caption()));
-    w->setFont(controlFont(ui::Font{}));
 
     QPalette palette = w->palette();
     palette.setColor(QPalette::Window, toQColor(ui::WindowColour));
@@ -184,11 +192,16 @@ void Shell::createWindow(ui::WindowId id, ui::WindowModel &model)
     w->setFixedSize(place.size());
     w->setGeometry(place);
 
+    // The pictures it shows first are decoded while it is built and mapped.
+    const qreal ratio = w->devicePixelRatio();
+    for (const ui::Control &c : model.controls())
+        if (c.kind == ui::ControlKind::Image && c.visible && !c.picture.empty())
+            m_decoder.decodeAhead(c.picture, pixels(c.rect).size() * ratio);
+
     w->onActivated = [this, id] { deliver([this, id] { m_program.switchTo(id); }); };
     w->onCloseRequested = [this, id] { deliver([this, id] { m_program.closeByFrame(id); }); };
 
     m_windows[index(id)] = std::move(view);
-    syncControls(*m_windows[index(id)]);
 }
 
 void Shell::createControl(WindowView &view, ui::Control &c)
@@ -207,9 +220,9 @@ void Shell::createControl(WindowView &view, ui::Control &c)
             caption->setAlignment(Qt::AlignCenter);
             caption->setTextFormat(Qt::PlainText);
             caption->setAttribute(Qt::WA_TransparentForMouseEvents);
-            auto *layout = new QVBoxLayout(button);
-            layout->setContentsMargins(2, 1, 2, 1);
-            layout->addWidget(caption);
+            // Placed by hand: a layout would measure the wrapped text once more.
+            // A button's place never changes.
+            caption->setGeometry(QRect(QPoint(0, 0), pixels(c.rect).size()).adjusted(2, 1, -2, -1));
             cv.caption = caption;
         }
         const std::string name = c.name;
@@ -241,6 +254,7 @@ void Shell::createControl(WindowView &view, ui::Control &c)
         break;
     case ui::ControlKind::Image: {
         auto *image = new ImageView(parent);
+        image->setDecoder(&m_decoder);
         const std::string name = c.name;
         image->onClick = [this, id, name] { deliver([this, id, name] { m_program.click(id, name); }); };
         image->setPicture(c.picture);
@@ -282,6 +296,20 @@ void Shell::applyFocusOrder(WindowView &view)
     });
     for (size_t i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1]->widget, order[i]->widget);
+}
+
+// Loading a face takes a good while. Done before the window manager has
+// finished mapping the window, it is off the first paint's path.
+void Shell::loadFonts(const WindowView &view)
+{
+    QSet<QString> loaded;
+    for (const ControlView &c : view.controls) {
+        const QFont &font = c.widget->font();
+        if (c.widget->isVisibleTo(view.widget.get()) && !loaded.contains(font.key())) {
+            loaded.insert(font.key());
+            (void)QFontMetrics(font).height();
+        }
+    }
 }
 
 void Shell::giveFirstFocus(WindowView &view)
@@ -331,6 +359,9 @@ void Shell::syncControls(WindowView &view)
 {
     std::deque<ui::Control> &models = view.model->controls();
     if (view.controls.size() < models.size()) {
+        // Only now, after the window has been mapped: the face may still be being looked up.
+        if (view.controls.empty())
+            view.widget->setFont(controlFont(ui::Font{}));
         for (size_t i = view.controls.size(); i < models.size(); ++i)
             createControl(view, models[i]);
         applyFocusOrder(view);

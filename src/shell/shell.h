@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "program.h"
+#include "shell/picturedecoder.h"
 
 class QLabel;
 class QWidget;
@@ -85,6 +86,7 @@ private:
     void createControl(WindowView &view, ui::Control &control);
     void applyFocusOrder(WindowView &view);
     void giveFirstFocus(WindowView &view);
+    static void loadFonts(const WindowView &view);
     void syncControls(WindowView &view);
     static void showText(ControlView &c);
 
@@ -92,6 +94,7 @@ private:
     QElapsedTimer m_elapsed;
     Clock m_clock;
     QTimer m_timer;
+    PictureDecoder m_decoder; // outlives the image boxes that take from it
     std::array<std::unique_ptr<WindowView>, 3> m_windows;
     std::optional<ui::WindowId> m_active;
     std::function<void()> m_onFinished;

@@ -14,6 +14,7 @@
 
 #include "program.h"
 #include "race/random.h"
+#include "shell/application.h"
 #include "shell/qtdialogs.h"
 #include "shell/shell.h"
 
@@ -77,10 +78,12 @@ TEST_F(DialogTest, InputBoxGivesTheTypedTextOrEmptyOnCancel)
     };
     for (const Case &c : {Case{true, "Петров"}, Case{false, ""}}) {
         QString title, label, cancel, initial = "unset";
+        QFont font;
         WhileModal answer([&](QDialog *d) {
             auto *input = qobject_cast<QInputDialog *>(d);
             if (!input)
                 return false;
+            font = input->font();
             title = input->windowTitle();
             label = input->labelText();
             initial = input->textValue();
@@ -97,6 +100,7 @@ TEST_F(DialogTest, InputBoxGivesTheTypedTextOrEmptyOnCancel)
         EXPECT_EQ(label, QString("Фамилия гостя?"));
         EXPECT_EQ(initial, QString());
         EXPECT_EQ(cancel, QString("Отмена"));
+        EXPECT_EQ(font, shell::controlFont(ui::Font{}));
     }
 }
 
@@ -105,10 +109,12 @@ TEST_F(DialogTest, QuestionBoxIsYesNoWithYesAsDefault)
     for (QMessageBox::StandardButton press : {QMessageBox::Yes, QMessageBox::No}) {
         QString title, yes, no;
         bool yesIsDefault = false, question = false;
+        QFont font;
         WhileModal answer([&](QDialog *d) {
             auto *box = qobject_cast<QMessageBox *>(d);
             if (!box)
                 return false;
+            font = box->font();
             title = box->windowTitle();
             question = box->icon() == QMessageBox::Question;
             yes = plain(box->button(QMessageBox::Yes)->text());
@@ -124,6 +130,7 @@ TEST_F(DialogTest, QuestionBoxIsYesNoWithYesAsDefault)
         EXPECT_EQ(yes, QString("Да"));
         EXPECT_EQ(no, QString("Нет"));
         EXPECT_TRUE(yesIsDefault);
+        EXPECT_EQ(font, shell::controlFont(ui::Font{}));
     }
 }
 

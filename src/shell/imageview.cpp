@@ -2,6 +2,7 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+
 #include "shell/picturedecoder.h"
 
 namespace shell {

@@ -4,12 +4,12 @@
 #include <climits>
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
-#include <QFontMetrics>
 #include <QPalette>
-#include <QSet>
 #include <QPushButton>
+#include <QSet>
 
 #include "shell/application.h"
 #include "shell/frameview.h"

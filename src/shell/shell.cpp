@@ -149,10 +149,8 @@ void Shell::sync()
     for (auto &view : m_windows)
         if (view)
             syncControls(*view);
-    for (WindowView *view : appearing) {
+    for (WindowView *view : appearing)
         giveFirstFocus(*view);
-        loadFonts(*view);
-    }
 
     for (ui::WindowId id : WindowIds) {
         WindowView *view = m_windows[index(id)].get();
@@ -365,6 +363,7 @@ void Shell::syncControls(WindowView &view)
         for (size_t i = view.controls.size(); i < models.size(); ++i)
             createControl(view, models[i]);
         applyFocusOrder(view);
+        loadFonts(view);
     }
     for (ControlView &c : view.controls) {
         const ui::Control &m = *c.model;

@@ -45,10 +45,7 @@ int runGame(int argc, char *argv[], const GameOptions &options)
     Program program(dialogs, random);
     program.scheduler().setCatchUp(!options.plainTimers);
     Shell shell(program);
-    dialogs.setOwner([&] {
-        const std::optional<ui::WindowId> active = program.activeWindow();
-        return active ? shell.windowWidget(*active) : nullptr;
-    });
+    shell.serveDialogs(dialogs);
     shell.setOnFinished([] { QApplication::quit(); });
 
     program.start();

@@ -22,7 +22,7 @@ std::string QtDialogs::inputBox(const std::string &prompt, const std::string &ti
         label->setWordWrap(true);
         label->setMinimumWidth(340);
     }
-    if (dialog.exec() != QDialog::Accepted)
+    if (exec(dialog) != QDialog::Accepted)
         return {};
     return dialog.textValue().toStdString();
 }
@@ -33,7 +33,14 @@ bool QtDialogs::askYesNo(const std::string &prompt, const std::string &title)
                     QMessageBox::Yes | QMessageBox::No, owner());
     box.setFont(controlFont(ui::Font{}));
     box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return exec(box) == QMessageBox::Yes;
+}
+
+int QtDialogs::exec(QDialog &dialog)
+{
+    if (m_beforeShowing)
+        m_beforeShowing();
+    return dialog.exec();
 }
 
 } // namespace shell

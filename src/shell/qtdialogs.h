@@ -4,6 +4,7 @@
 
 #include "ui/host.h"
 
+class QDialog;
 class QWidget;
 
 namespace shell {
@@ -14,13 +15,18 @@ class QtDialogs : public ui::Dialogs {
 public:
     // The window the dialogs stand over; none by default.
     void setOwner(std::function<QWidget *()> owner) { m_owner = std::move(owner); }
+    // Runs before every dialog is shown. A handler opens the dialog midway, and
+    // the windows behind it must already show what the handler has done so far.
+    void setBeforeShowing(std::function<void()> beforeShowing) { m_beforeShowing = std::move(beforeShowing); }
 
     std::string inputBox(const std::string &prompt, const std::string &title) override;
     bool askYesNo(const std::string &prompt, const std::string &title) override;
 
 private:
     QWidget *owner() const { return m_owner ? m_owner() : nullptr; }
+    int exec(QDialog &dialog);
     std::function<QWidget *()> m_owner;
+    std::function<void()> m_beforeShowing;
 };
 
 } // namespace shell

@@ -14,6 +14,7 @@
 #include "shell/application.h"
 #include "shell/frameview.h"
 #include "shell/imageview.h"
+#include "shell/qtdialogs.h"
 #include "shell/trackview.h"
 #include "shell/windowwidget.h"
 
@@ -80,6 +81,25 @@ QWidget *Shell::controlWidget(ui::WindowId id, std::string_view name) const
 void Shell::wake()
 {
     deliver({});
+}
+
+void Shell::showCurrent()
+{
+    if (m_syncDepth > 0)
+        return;
+    sync();
+    for (auto &view : m_windows)
+        if (view && view->shown)
+            view->widget->repaint();
+}
+
+void Shell::serveDialogs(QtDialogs &dialogs)
+{
+    dialogs.setOwner([this] {
+        const std::optional<ui::WindowId> active = m_program.activeWindow();
+        return active ? windowWidget(*active) : nullptr;
+    });
+    dialogs.setBeforeShowing([this] { showCurrent(); });
 }
 
 void Shell::deliver(std::function<void()> action)
@@ -186,9 +206,9 @@ void Shell::createWindow(ui::WindowId id, ui::WindowModel &model)
     palette.setColor(QPalette::Button, toQColor(ui::WindowColour));
     w->setPalette(palette);
 
-    const QRect place = pixels(model.place());
-    w->setFixedSize(place.size());
-    w->setGeometry(place);
+    // An ordinary window the user may resize or maximise; the controls keep
+    // their places and the window's colour fills the rest.
+    w->setGeometry(pixels(model.place()));
 
     // The pictures it shows first are decoded while it is built and mapped.
     const qreal ratio = w->devicePixelRatio();

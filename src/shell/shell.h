@@ -20,6 +20,7 @@ class QWidget;
 
 namespace shell {
 
+class QtDialogs;
 class TrackView;
 class WindowWidget;
 
@@ -47,6 +48,13 @@ public:
     void sync();
     // What the wake-up timer does: catches the program up with the clock, then syncs.
     void wake();
+    // Syncs and paints the windows at once, in the middle of a handler: a modal
+    // dialog is about to open, and nothing else would bring them up to date
+    // while it waits for the user.
+    void showCurrent();
+    // The dialogs then open over the active window, with every window behind
+    // them showing what its model holds.
+    void serveDialogs(QtDialogs &dialogs);
 
     // nullptr until the program has created that window.
     QWidget *windowWidget(ui::WindowId id) const;

@@ -6,7 +6,7 @@ namespace shell {
 
 WindowWidget::WindowWidget()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
 {
 }
 

@@ -70,7 +70,7 @@ protected:
     }
 
     testing_support::ScriptedDialogs dialogs;
-    race::FixedRandom random;
+    testing_support::CountingRandom random;
     Program program{dialogs, random};
     shell::Shell shell{program};
     int finishedCalls = 0;
@@ -157,6 +157,9 @@ TEST_P(WindowLayoutTest, EveryControlIsBoundToItsModel)
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(w->windowTitle().toStdString(), model->caption());
     EXPECT_EQ(w->size(), QSize(model->place().width / 15, model->place().height / 15));
+    // An ordinary window: it may be resized and maximised.
+    EXPECT_EQ(w->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+    EXPECT_TRUE(w->windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 
     for (const ui::Control &c : model->controls()) {
         SCOPED_TRACE(c.name);
@@ -346,6 +349,28 @@ TEST_F(ShellTest, RaceTicksReachTheWidgetsOnTheShellsClock)
     clock += 900;
     shell.wake();
     EXPECT_EQ(lineText("TextV"), QString("1"));
+}
+
+// A click happens at the moment the user makes it: the program's clock is
+// caught up first, so the start discards as many draws as the counter shows
+// then, and the race timer starts only from there.
+TEST_F(ShellTest, ClickIsDeliveredAfterTheClockHasCaughtUp)
+{
+    ASSERT_EQ(program.now(), 0); // the 5 ms timer ticks at 5, 10, … from here
+    int64_t clock = 0;
+    shell.setClock([&clock] { return clock; });
+    const int before = program.state().SkipCounter;
+    const int64_t quiet = 1200;
+    const int counterThen = (before + int(quiet / 5)) % 50;
+    ASSERT_NE(counterThen, before);
+
+    clock = quiet;
+    random.draws = 0;
+    clickButton("Command1");
+    EXPECT_EQ(program.state().SkipCounter, counterThen);
+    EXPECT_EQ(random.draws, counterThen + 6 * 4); // the discards, then four for each runner
+    EXPECT_TRUE(lineText("TextV").isEmpty());
+    EXPECT_TRUE(program.mainWindow().TextV->text.empty());
 }
 
 TEST_F(ShellTest, WakeUpTimerRunsTheRaceInRealTime)

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -62,7 +64,7 @@ protected:
     {
         program.start();
         shell.sync();
-        dialogs.setOwner([this] { return shell.windowWidget(WindowId::Main); });
+        shell.serveDialogs(dialogs);
     }
     shell::QtDialogs dialogs;
     race::FixedRandom random;
@@ -156,6 +158,47 @@ TEST_F(DialogTest, RaceGoesOnOnScreenWhileADialogIsOpen)
     EXPECT_FALSE(answer.timedOut);
     EXPECT_FALSE(seen.isEmpty());
     EXPECT_EQ(seen.toStdString(), model);
+}
+
+// Outside a race nothing wakes the shell while a dialog waits, so the windows
+// behind it must be brought up to date before it opens.
+TEST_F(DialogTest, WindowsBehindEveryDialogShowTheirModels)
+{
+    QWidget *main = shell.windowWidget(WindowId::Main);
+    QWidget *addGuest = shell.controlWidget(WindowId::Main, "Command4");
+    QWidget *guestName = shell.controlWidget(WindowId::Main, "Label10");
+    ASSERT_TRUE(addGuest->isVisible());
+    // The main window's own activation would bring it up to date by chance.
+    for (int i = 0; i < 5; ++i)
+        QApplication::processEvents();
+    ASSERT_TRUE(main->isActiveWindow());
+
+    struct Seen {
+        bool dialogOverMain, addGuestVisible, guestNameVisible;
+    };
+    std::vector<Seen> seen;
+    const char *answers[] = {"Петров", "12.5", "60"};
+    WhileModal answer([&](QDialog *d) {
+        seen.push_back({d->parentWidget() == main, addGuest->isVisible(), guestName->isVisible()});
+        if (auto *input = qobject_cast<QInputDialog *>(d)) {
+            input->setTextValue(answers[std::min<size_t>(seen.size() - 1, 2)]);
+            input->accept();
+        } else {
+            qobject_cast<QMessageBox *>(d)->button(QMessageBox::Yes)->click();
+        }
+        return seen.size() == 8;
+    });
+    qobject_cast<QPushButton *>(addGuest)->click();
+    EXPECT_FALSE(answer.timedOut);
+    ASSERT_EQ(seen.size(), 8u); // three inputs, five questions
+    for (size_t i = 0; i < seen.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(seen[i].dialogOverMain);
+        EXPECT_FALSE(seen[i].addGuestVisible);
+        EXPECT_FALSE(seen[i].guestNameVisible);
+    }
+    EXPECT_EQ(program.state().GuestPresent, 1);
+    EXPECT_TRUE(guestName->isVisible());
 }
 
 } // namespace

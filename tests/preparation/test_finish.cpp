@@ -126,6 +126,24 @@ INSTANTIATE_TEST_SUITE_P(Ways, PrepFinishing, ::testing::Values(Ending::Button, 
                              return std::string(info.param == Ending::Button ? "Button" : "Frame");
                          });
 
+// Whichever option was taken, the finish gives all sixteen back.
+class PrepFinishReenables : public ::testing::TestWithParam<int>, public PrepDriver {};
+
+TEST_P(PrepFinishReenables, EveryOptionAfterTakingOne)
+{
+    const int taken = GetParam();
+    ASSERT_TRUE(choose(1));
+    ASSERT_TRUE(fixPoints(2));
+    ASSERT_TRUE(clickOption(taken));
+    ASSERT_FALSE(control("Command" + std::to_string(taken)).enabled);
+
+    ASSERT_TRUE(clickPrep("Command17"));
+    for (int option = 1; option <= 16; ++option)
+        EXPECT_TRUE(control("Command" + std::to_string(option)).enabled) << option;
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, PrepFinishReenables, ::testing::Range(1, 17));
+
 // The user switches to the results window and back during a preparation.
 TEST_F(PrepTest, ComingBackKeepsTheBoxesAndTheSpentPoints)
 {

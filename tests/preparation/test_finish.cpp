@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,55 @@ INSTANTIATE_TEST_SUITE_P(Ways, PrepFinishing, ::testing::Values(Ending::Button, 
                          [](const auto &info) {
                              return std::string(info.param == Ending::Button ? "Button" : "Frame");
                          });
+
+// Whichever option was taken, the finish gives all sixteen back.
+class PrepFinishReenables : public ::testing::TestWithParam<int>, public PrepDriver {};
+
+TEST_P(PrepFinishReenables, EveryOptionAfterTakingOne)
+{
+    const int taken = GetParam();
+    ASSERT_TRUE(choose(1));
+    ASSERT_TRUE(fixPoints(2));
+    ASSERT_TRUE(clickOption(taken));
+    ASSERT_FALSE(control("Command" + std::to_string(taken)).enabled);
+
+    ASSERT_TRUE(clickPrep("Command17"));
+    for (int option = 1; option <= 16; ++option)
+        EXPECT_TRUE(control("Command" + std::to_string(option)).enabled) << option;
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, PrepFinishReenables, ::testing::Range(1, 17));
+
+// The main window was hidden during the preparation; coming back it lays the
+// lanes over whatever the track holds and keeps that.
+TEST_F(PrepTest, MainWindowComesBackWithItsLanesRedrawn)
+{
+    ASSERT_TRUE(choose(2));
+    ui::Track &track = main().track;
+    track.clear();
+    track.circle(400, 45, 3);
+    track.setScale(0, 1, 1, 0);
+
+    ASSERT_TRUE(clickPrep("Command17"));
+    EXPECT_EQ(track.scaleLeft(), 0);
+    EXPECT_EQ(track.scaleTop(), 70);
+    EXPECT_EQ(track.scaleRight(), 1000);
+    EXPECT_EQ(track.scaleBottom(), 0);
+    const std::vector<ui::Shape> &shapes = track.shapes();
+    ASSERT_EQ(shapes.size(), 7u);
+    EXPECT_EQ(shapes[0].kind, ui::Shape::Circle);
+    EXPECT_EQ(shapes[0].x1, 400);
+    EXPECT_EQ(shapes[0].y1, 45);
+    for (int i = 1; i <= 6; ++i) {
+        SCOPED_TRACE(i);
+        const ui::Shape &line = shapes[size_t(i)];
+        EXPECT_EQ(line.kind, ui::Shape::Line);
+        EXPECT_EQ(line.x1, 0);
+        EXPECT_EQ(line.y1, 10 * i);
+        EXPECT_EQ(line.x2, 1000);
+        EXPECT_EQ(line.y2, 10 * i);
+    }
+}
 
 // The user switches to the results window and back during a preparation.
 TEST_F(PrepTest, ComingBackKeepsTheBoxesAndTheSpentPoints)

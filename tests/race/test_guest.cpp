@@ -384,6 +384,8 @@ TEST(GuestRaceStart, AttributesFollowStatedTimes)
         {"12.5", "60", {15, 11, 12, 14}, {17, 13, 14, 16}, {15, 12, 12, 16}}, // q1 15, q2 12
         {"9", "110", {20, 4, 5, 19}, {22, 6, 7, 21}, {20, 5, 5, 21}},          // q1 20, q2 5
         {"23", "50", {8, 21, 22, 7}, {10, 23, 24, 9}, {8, 22, 22, 9}},          // q1 8, q2 22
+        // 68.9 - 9.3 is a hair above 59.6 in double, so 596 over it falls short of 10
+        {"9.3", "68.9", {20, 8, 9, 19}, {22, 10, 11, 21}, {20, 9, 9, 21}},      // q1 20, q2 9
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.t100) + " / " + c.t400);

@@ -335,6 +335,8 @@ TEST(NewRace, ClearsThePerRaceStateAndKeepsTheRest)
     const race::PerSlot<race::RaceAttrs> attrs = s.RaceAttr;
     const int nextPlace = s.NextPlace;
     const race::PerSlot<int> startLen = s.StartLen;
+    // 620 ticks of the 5 ms timer so far; the click itself takes no time.
+    ASSERT_EQ(s.SkipCounter, 620 % 50);
 
     f.clickMain("Command2");
     race::MainWindow &w = f.main();
@@ -366,6 +368,7 @@ TEST(NewRace, ClearsThePerRaceStateAndKeepsTheRest)
     EXPECT_EQ(w.TextDist->text, "400");
     EXPECT_EQ(s.NextPlace, nextPlace);
     EXPECT_EQ(s.StartLen, startLen);
+    EXPECT_EQ(s.SkipCounter, 620 % 50);
     EXPECT_EQ(s.GuestPresent, 1);
     EXPECT_EQ(s.GuestSurname, "Гость");
     EXPECT_EQ(s.GuestMotivation, 3);

@@ -392,7 +392,13 @@ const StepCase stepCases[] = {
     {"m400_onUpperBoundOfB", race::motionStep400, {15, 15, 15, 15}, Double, 125, 525, 1, 528.775, Tight},
     {"m400_onUpperBoundOfC", race::motionStep400, {15, 15, 15, 15}, Double, 125, 875, 1, 878.85, Tight},
     {"m1000_onUpperBoundOfB", race::motionStep1000, {15, 15, 15, 15}, Double, 50, 200, 1, 201.53, Tight},
+    {"m1000_onUpperBoundOfC", race::motionStep1000, {15, 15, 15, 15}, Double, 50, 500, 1, 501.5, Tight},
+    {"m1000_onUpperBoundOfD", race::motionStep1000, {15, 15, 15, 15}, Double, 50, 800, 1, 801.51, Tight},
     {"m1000_onUpperBoundOfE", race::motionStep1000, {15, 15, 15, 15}, Double, 50, 950, 1, 951.56, Tight},
+    // A step that lands exactly on an upper bound stays there for this tick
+    // (499.24 + 0.76 and 799.26 + 0.74 round to exactly 500 and 800).
+    {"m1000_stepLandsOnUpperBoundOfC", race::motionStep1000, {15, 15, 15, 15}, Double, 50, 499.24, 1, 500, 0},
+    {"m1000_stepLandsOnUpperBoundOfD", race::motionStep1000, {15, 15, 15, 15}, Double, 50, 799.26, 1, 800, 0},
     {"m1000_pastFinish", race::motionStep1000, {15, 15, 15, 15}, Double, 50, 1000.5, 130, 1001.29, Tight},
     // The start phase rounding decides the side of S: phase A alone, with S out of reach.
     {"m400_12_double_startPhaseAtTick85", race::motionStep400, {12, 11, 9, 10}, Double, 200, 0, clockAfter(85),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <deque>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -587,6 +588,41 @@ TEST(RaceTickDrawOrder, DiscardFirstThenSlotsWithTheGuestLast)
         EXPECT_TRUE(f.random.scripted.empty());
         for (int k = 1; k <= 7; ++k)
             EXPECT_EQ(f.state().StartLen[k], c.base + 3 * k) << "slot " << k;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Attributes drawn at the start, as the race tick sees them
+
+TEST(RaceTickStartAttributes, UnpreparedRunnerFinishesAsWithSingleQuotients)
+{
+    // Slot 6 with nothing added (12, 11, 9, 10) at 400 m. The start lengths are
+    // those where single and double quotients part by one tick.
+    struct Case {
+        int startLen, registeredOn;
+    };
+    for (const Case c : {Case{128, 769}, Case{136, 768}, Case{144, 767}, Case{152, 766}}) {
+        SCOPED_TRACE(c.startLen);
+        ProgramFixture f;
+        chooseDistance(f, 400);
+        // The start at 2 ms discards nothing; the first tick at 102 ms follows
+        // twenty ticks of the 5 ms timer and discards twenty.
+        f.program.advanceTo(2);
+        ASSERT_EQ(f.state().SkipCounter, 0);
+        std::deque<double> &draws = f.random.scripted;
+        draws.assign(20, 0.5);                  // start: slots 1 to 5 get base + 1
+        draws.insert(draws.end(), 4, 0.0);      // slot 6 gets his base row
+        draws.insert(draws.end(), 20, 0.999);   // first tick: the discard
+        draws.insert(draws.end(), 5, 0.5);      // start lengths of slots 1 to 5
+        draws.push_back((c.startLen - 125 + 0.5) / 30);
+        ASSERT_TRUE(f.clickMain("Command1"));
+        const race::RaceAttrs &a = f.state().RaceAttr[6];
+        ASSERT_EQ((Attrs4{a.value[1], a.value[2], a.value[3], a.value[4]}), (Attrs4{12, 11, 9, 10}));
+
+        const RaceLog log = playRace(f);
+        ASSERT_TRUE(f.random.scripted.empty());
+        ASSERT_EQ(f.state().StartLen[6], c.startLen);
+        EXPECT_EQ(log.registeredOn[6], c.registeredOn);
     }
 }
 

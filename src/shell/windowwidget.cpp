@@ -5,8 +5,7 @@
 namespace shell {
 
 WindowWidget::WindowWidget()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                           | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint)
+    : QWidget(nullptr, Qt::Window)
 {
 }
 

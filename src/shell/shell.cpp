@@ -117,6 +117,17 @@ void Shell::deliver(std::function<void()> action)
     sync();
 }
 
+void Shell::followDesktop(ui::WindowId id)
+{
+    m_program.switchTo(id);
+    // The desktop has this window active already: asking for it again would
+    // name a window the user may have left since, and the window manager would
+    // switch back. A refused switch is put back once, by the next sync; under
+    // a dialog, which the desktop keeps in front anyway, it is left alone.
+    const std::optional<ui::WindowId> held = m_program.activeWindow();
+    m_active = held == id || m_program.dialogOpen() ? held : std::optional(id);
+}
+
 void Shell::arm()
 {
     const std::optional<int64_t> due = m_program.nextWake();
@@ -180,6 +191,7 @@ void Shell::sync()
         }
     }
 
+    // Only a change the program made itself is asked of the window manager.
     const std::optional<ui::WindowId> active = m_program.activeWindow();
     if (active != m_active) {
         m_active = active;
@@ -216,7 +228,7 @@ void Shell::createWindow(ui::WindowId id, ui::WindowModel &model)
         if (c.kind == ui::ControlKind::Image && c.visible && !c.picture.empty())
             m_decoder.decodeAhead(c.picture, pixels(c.rect).size() * ratio);
 
-    w->onActivated = [this, id] { deliver([this, id] { m_program.switchTo(id); }); };
+    w->onActivated = [this, id] { deliver([this, id] { followDesktop(id); }); };
     w->onCloseRequested = [this, id] { deliver([this, id] { m_program.closeByFrame(id); }); };
 
     m_windows[index(id)] = std::move(view);

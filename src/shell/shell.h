@@ -87,6 +87,8 @@ private:
     int64_t now() const { return m_clock(); }
     // A user's event: the clock first, then the program, then the widgets.
     void deliver(std::function<void()> action);
+    // The window manager has activated a window of the program.
+    void followDesktop(ui::WindowId id);
     void arm();
     void finish();
 
@@ -104,6 +106,8 @@ private:
     QTimer m_timer;
     PictureDecoder m_decoder; // outlives the image boxes that take from it
     std::array<std::unique_ptr<WindowView>, 3> m_windows;
+    // The window the desktop has active, as far as the shell knows: the last
+    // one it asked for or the last one the window manager reported.
     std::optional<ui::WindowId> m_active;
     std::function<void()> m_onFinished;
     int m_syncDepth = 0;

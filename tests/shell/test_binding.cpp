@@ -12,7 +12,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -309,6 +311,53 @@ TEST_F(ShellTest, ActivationOfAWindowSwitchesTheProgram)
     QCoreApplication::sendEvent(window(WindowId::Main), &activate);
     EXPECT_EQ(program.activeWindow(), WindowId::Main);
     EXPECT_TRUE(window(WindowId::Results)->isVisible());
+}
+
+// Counts the activations that reach the program's windows; past a limit it
+// swallows them, so that a shell that echoes them cannot loop for ever.
+class ActivationCounter : public QObject {
+public:
+    static constexpr int Limit = 50;
+    int count = 0;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::WindowActivate || !watched->isWidgetType() ||
+            !static_cast<QWidget *>(watched)->isWindow())
+            return false;
+        return ++count > Limit;
+    }
+};
+
+// What the window manager has activated is followed, never asked for again:
+// with its events queued, such a request names a window the user has left.
+TEST_F(ShellTest, FollowingTheDesktopAsksNothingOfIt)
+{
+    ActivationCounter counter;
+    qApp->installEventFilter(&counter);
+    const auto uninstall = qScopeGuard([&counter] { qApp->removeEventFilter(&counter); });
+    clickButton("Command3");
+    QCoreApplication::processEvents();
+    QWindow *board = window(WindowId::Results)->windowHandle();
+    ASSERT_EQ(QGuiApplication::focusWindow(), board);
+    ASSERT_LE(counter.count, 2) << "activations echoed back and forth";
+
+    // The main window's activation arrives after the desktop has gone back to the board.
+    counter.count = 0;
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(window(WindowId::Main), &activate);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(counter.count, 1);
+    EXPECT_EQ(program.activeWindow(), WindowId::Main);
+    EXPECT_EQ(QGuiApplication::focusWindow(), board);
+
+    // A switch the program makes itself is still asked for.
+    window(WindowId::Main)->activateWindow();
+    QCoreApplication::processEvents();
+    ASSERT_EQ(QGuiApplication::focusWindow(), window(WindowId::Main)->windowHandle());
+    clickButton("Command3");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(program.activeWindow(), WindowId::Results);
+    EXPECT_EQ(QGuiApplication::focusWindow(), board);
 }
 
 TEST_F(ShellTest, CloseBoxOfTheMainWindowEndsTheProgram)

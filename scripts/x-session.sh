@@ -32,7 +32,7 @@ abort() { fail "$*"; finish; }
 background="FFE0C0"
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/stadiorama-$xs_name.XXXXXX")
-display="" xvfb_pid="" wm_pid="" app_pid=""
+display="" xvfb_pid="" wm_pid="" app_pid="" title_pid=""
 
 stop() { # pid: TERM, then KILL if it lingers
     local pid=$1
@@ -46,6 +46,7 @@ stop() { # pid: TERM, then KILL if it lingers
     wait "$pid" 2>/dev/null
 }
 xs_cleanup() {
+    stop "$title_pid"
     stop "$app_pid"
     stop "$wm_pid"
     stop "$xvfb_pid"
@@ -192,6 +193,59 @@ click() {
 
 # shoot WINDOW FILE: the window's client area as it is on the screen
 shoot() { x import -window "$1" "png:$2" 2>/dev/null && [[ -s "$2" ]]; }
+
+# title_bar WINDOW FILE: the strip of the window's frame above its client area
+# (the title bar), from the whole screen as it is
+title_bar() {
+    local left right top
+    read -r left right top _ < <(x xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ,)
+    [[ -n "$top" ]] && ((top > 0)) && client_geometry "$1" || return 1
+    x import -window root "png:$tmp/screen.png" 2>/dev/null &&
+        convert "$tmp/screen.png" -crop "$((left + win_w + right))x$top+$((win_x - left))+$((win_y - top))" \
+            +repage "png:$2" 2>/dev/null
+}
+# title_bar_settled WINDOW BEFORE FILE: the title bar differs from the picture
+# BEFORE (unless that is "") and stays so for a moment; kept in FILE
+title_bar_settled() {
+    title_bar "$1" "$3" || return 1
+    [[ -n "$2" ]] && compare -metric AE "$2" "$3" null: 2>/dev/null && return 1
+    sleep 0.2
+    title_bar "$1" "$tmp/bar-again.png" && compare -metric AE "$3" "$tmp/bar-again.png" null: 2>/dev/null
+}
+# title_text TITLE FILE: the text TITLE as openbox writes it in the active
+# window's title bar, cut to the text's own pixels. It is written on a window far
+# wider than any title, once with TITLE and once with a blank title: the pixels
+# that differ are the text's.
+title_text() {
+    local title=$1 win="" result=0 box
+    convert -size 600x40 xc:white "$tmp/title-ground.png" 2>/dev/null || return 1
+    DISPLAY=$display display -title stadiorama-title "$tmp/title-ground.png" </dev/null >/dev/null 2>&1 &
+    title_pid=$!
+    title_window() {
+        win=$(x xdotool search --onlyvisible --name '^stadiorama-title$' 2>/dev/null | head -n1)
+        [[ -n "$win" ]]
+    }
+    # display names its window in Latin-1 only, so the titles go in _NET_WM_NAME.
+    wait_for 10 title_window && wait_for 5 active "$win" &&
+        wait_for 5 title_bar_settled "$win" "" "$tmp/bar-first.png" &&
+        x xprop -id "$win" -f _NET_WM_NAME 8u -set _NET_WM_NAME " " &&
+        wait_for 5 title_bar_settled "$win" "$tmp/bar-first.png" "$tmp/bar-blank.png" &&
+        x xprop -id "$win" -f _NET_WM_NAME 8u -set _NET_WM_NAME "$title" &&
+        wait_for 5 title_bar_settled "$win" "$tmp/bar-blank.png" "$tmp/bar-titled.png" || result=1
+    stop "$title_pid"
+    title_pid=""
+    ((result == 0)) || return 1
+    box=$(convert "$tmp/bar-blank.png" "$tmp/bar-titled.png" -compose difference -composite \
+        -fuzz 0 -fill white +opaque black -format '%@' info: 2>/dev/null)
+    [[ "$box" =~ ^[1-9][0-9]*x[1-9][0-9]*\+[0-9]+\+[0-9]+$ ]] &&
+        convert "$tmp/bar-titled.png" -crop "$box" +repage "png:$2" 2>/dev/null
+}
+# contains_image FILE PART: the picture PART appears in FILE pixel for pixel
+contains_image() {
+    local found
+    found=$(compare -metric AE -subimage-search "$1" "$2" null: 2>&1 >/dev/null) || return 1
+    [[ "${found%% *}" == 0 ]]
+}
 
 # hex_at FILE X,Y: the pixel's colour as RRGGBB
 hex_at() { convert "$1" -format "%[hex:p{$2}]" info: 2>/dev/null | cut -c1-6 | tr a-f A-F; }

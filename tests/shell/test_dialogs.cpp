@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -134,6 +136,34 @@ TEST_F(DialogTest, QuestionBoxIsYesNoWithYesAsDefault)
         EXPECT_TRUE(yesIsDefault);
         EXPECT_EQ(font, shell::controlFont(ui::Font{}));
     }
+}
+
+// A short question must not make the box narrower than a window manager's title
+// bar needs for the whole title: the title written bold, and at the least a
+// window icon, three buttons and padding beside it.
+TEST_F(DialogTest, QuestionBoxIsWideEnoughForItsTitle)
+{
+    const QString title = "Оценка мотивации";
+    int width = 0;
+    QFont font;
+    WhileModal answer([&](QDialog *d) {
+        auto *box = qobject_cast<QMessageBox *>(d);
+        if (!box || !box->isVisible())
+            return false;
+        width = box->width();
+        font = box->font();
+        box->button(QMessageBox::Yes)->click();
+        return true;
+    });
+    EXPECT_TRUE(program.askYesNo("Вы волевой человек?", title.toStdString()));
+    EXPECT_FALSE(answer.timedOut);
+
+    const int besideTitle = 100;
+    QFont titleFont = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+    titleFont.setBold(true);
+    font.setBold(true);
+    EXPECT_GE(width, QFontMetrics(titleFont).horizontalAdvance(title) + besideTitle);
+    EXPECT_GE(width, QFontMetrics(font).horizontalAdvance(title) + besideTitle);
 }
 
 TEST_F(DialogTest, RaceGoesOnOnScreenWhileADialogIsOpen)

@@ -46,21 +46,26 @@ void TrackView::paintEvent(QPaintEvent *)
         return;
     p.fillRect(inner, toQColor(ui::TrackColour));
 
-    const double width = m_track.scaleRight() - m_track.scaleLeft();
-    const double height = m_track.scaleBottom() - m_track.scaleTop();
+    p.setClipRect(inner);
+    p.translate(inner.topLeft());
+    drawShapes(p, inner.size(), m_track, m_track.shapes());
+}
+
+void TrackView::drawShapes(QPainter &p, QSize inner, const ui::Track &scale, const std::vector<ui::Shape> &shapes)
+{
+    const double width = scale.scaleRight() - scale.scaleLeft();
+    const double height = scale.scaleBottom() - scale.scaleTop();
     if (width == 0 || height == 0)
         return;
     const double sx = inner.width() / width;
     const double sy = inner.height() / height;
     // Device pixels are whole, as on the classic picture box.
-    auto px = [&](double x) { return int(std::lround((x - m_track.scaleLeft()) * sx)); };
-    auto py = [&](double y) { return int(std::lround((y - m_track.scaleTop()) * sy)); };
+    auto px = [&](double x) { return int(std::lround((x - scale.scaleLeft()) * sx)); };
+    auto py = [&](double y) { return int(std::lround((y - scale.scaleTop()) * sy)); };
 
-    p.setClipRect(inner);
-    p.translate(inner.topLeft());
     p.setPen(QPen(Qt::black, 1, Qt::SolidLine));
     p.setBrush(Qt::NoBrush);
-    for (const ui::Shape &s : m_track.shapes()) {
+    for (const ui::Shape &s : shapes) {
         if (s.kind == ui::Shape::Line) {
             p.drawLine(px(s.x1), py(s.y1), px(s.x2), py(s.y2));
         } else {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include <QWidget>
 
 #include "ui/window.h"
+
+class QPainter;
 
 namespace shell {
 
@@ -18,6 +21,11 @@ public:
 
     // Schedules a repaint if the track changed since the last one was scheduled.
     void refresh();
+
+    // Draws the shapes in the track's user scale onto an inner area of that
+    // size whose top-left corner is the painter's origin.
+    static void drawShapes(QPainter &painter, QSize inner, const ui::Track &scale,
+                           const std::vector<ui::Shape> &shapes);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -1,5 +1,6 @@
 #include "ui/window.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ui {
@@ -21,13 +22,20 @@ void Track::clear()
 
 void Track::line(double x1, double y1, double x2, double y2)
 {
-    m_shapes.push_back({Shape::Line, x1, y1, x2, y2, 0});
-    ++m_revision;
+    draw({Shape::Line, x1, y1, x2, y2, 0});
 }
 
 void Track::circle(double x, double y, double radius)
 {
-    m_shapes.push_back({Shape::Circle, x, y, x, y, radius});
+    draw({Shape::Circle, x, y, x, y, radius});
+}
+
+void Track::draw(const Shape &shape)
+{
+    const auto same = std::find(m_shapes.begin(), m_shapes.end(), shape);
+    if (same != m_shapes.end())
+        m_shapes.erase(same);
+    m_shapes.push_back(shape);
     ++m_revision;
 }
 

@@ -38,9 +38,14 @@ struct Shape {
     enum Kind { Line, Circle } kind = Line;
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // a line's ends; a circle's centre is (x1, y1)
     double radius = 0;                     // a circle's radius, measured along x
+
+    bool operator==(const Shape &) const = default;
 };
 
 // A picture box with a user scale: the corners' coordinates name its inner area.
+// It holds what it shows, not its history: everything is drawn in one opaque
+// colour without smoothing, so drawing a shape it already holds is the same as
+// moving that one to the top, and that is what it does.
 class Track {
 public:
     void setScale(double left, double top, double right, double bottom);
@@ -57,6 +62,8 @@ public:
     uint64_t revision() const { return m_revision; }
 
 private:
+    void draw(const Shape &shape);
+
     std::vector<Shape> m_shapes;
     double m_left = 0, m_top = 0, m_right = 1, m_bottom = 1;
     uint64_t m_revision = 0;

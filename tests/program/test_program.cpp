@@ -106,14 +106,15 @@ TEST(ProgramEvents, WindowsAreCreatedOnceAndActivatedOnlyBySwitchesBetweenThem)
     ui::WindowModel *board = f.program.resultsWindow();
     ASSERT_NE(board, nullptr);
     EXPECT_EQ(f.program.activeWindow(), WindowId::Results);
-    const size_t shapes = f.main().track.shapes().size();
+    // The main window's activation draws on the track, which counts every change.
+    const uint64_t drawn = f.main().track.revision();
     // Switching to the window that is already active is no switch.
     f.program.switchTo(WindowId::Results);
-    EXPECT_EQ(f.main().track.shapes().size(), shapes);
+    EXPECT_EQ(f.main().track.revision(), drawn);
     // A click into the main window brings it to the front and runs its activation.
     f.clickMain("CommandDb");
     EXPECT_EQ(f.program.activeWindow(), WindowId::Main);
-    EXPECT_EQ(f.main().track.shapes().size(), shapes + 6);
+    EXPECT_GT(f.main().track.revision(), drawn);
     f.clickMain("Command3");
     EXPECT_EQ(f.program.resultsWindow(), board);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "race/values.h"
 #include "support/scripted.h"
@@ -385,6 +386,42 @@ TEST(MainWindowActivation, RedrawsLanesOverWhatIsThere)
     f.main().track.circle(500, 35, 3);
     f.program.showWindow(WindowId::Results);
     f.program.switchTo(WindowId::Main);
-    EXPECT_EQ(laneLines(f.main().track), 12);
-    EXPECT_EQ(circles(f.main().track), 1);
+    // The circle stays, now beneath the six lines.
+    const std::vector<ui::Shape> &shapes = f.main().track.shapes();
+    ASSERT_EQ(shapes.size(), 7u);
+    EXPECT_EQ(shapes[0], (ui::Shape{ui::Shape::Circle, 500, 35, 500, 35, 3}));
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_EQ(shapes[size_t(i)], (ui::Shape{ui::Shape::Line, 0, 10.0 * i, 1000, 10.0 * i, 0})) << i;
+}
+
+// Between races every switch back to the main window draws the lanes again;
+// the track must not keep those copies, whatever it showed before.
+TEST(MainWindowActivation, TenThousandSwitchesLeaveWhatOneLeaves)
+{
+    enum Phase { StartUp, RaceOver, NewRace };
+    for (const Phase phase : {StartUp, RaceOver, NewRace}) {
+        SCOPED_TRACE(phase);
+        ProgramFixture f;
+        race::MainWindow &w = f.main();
+        if (phase != StartUp) {
+            ASSERT_TRUE(f.clickMain("Command1"));
+            for (int n = 0; n < 4000 && w.Timer1->interval() != 0; ++n)
+                f.program.advanceBy(w.Timer1->interval());
+            ASSERT_EQ(w.Timer1->interval(), 0) << "the race did not end";
+            ASSERT_GT(circles(w.track), 0); // the last tick's finishers stay drawn
+        }
+        if (phase == NewRace) {
+            ASSERT_TRUE(f.clickMain("Command2"));
+        }
+        ASSERT_TRUE(f.clickMain("Command3"));
+        f.program.switchTo(WindowId::Main);
+        const std::vector<ui::Shape> afterOne = w.track.shapes();
+        for (int n = 0; n < 10000; ++n) {
+            f.program.switchTo(WindowId::Results);
+            f.program.switchTo(WindowId::Main);
+        }
+        ASSERT_EQ(w.track.shapes().size(), afterOne.size());
+        EXPECT_EQ(w.track.shapes(), afterOne);
+        EXPECT_EQ(laneLines(w.track), 6);
+    }
 }

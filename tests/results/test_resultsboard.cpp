@@ -286,15 +286,18 @@ TEST_P(LeavingTheBoard, RunsTheMainWindowsActivation)
 
     GetParam().leave(f);
     EXPECT_EQ(f.program.activeWindow(), WindowId::Main);
+    // The last tick's runners stay, and the six lines now lie on top of them.
+    std::vector<ui::Shape> runners;
+    for (const ui::Shape &s : atRaceEnd)
+        if (s.kind == ui::Shape::Circle)
+            runners.push_back(s);
+    ASSERT_FALSE(runners.empty());
     const std::vector<ui::Shape> &shapes = f.main().track.shapes();
-    ASSERT_EQ(shapes.size(), atRaceEnd.size() + 6);
-    for (size_t i = 0; i < atRaceEnd.size(); ++i) {
-        EXPECT_EQ(shapes[i].kind, atRaceEnd[i].kind) << i;
-        EXPECT_EQ(shapes[i].x1, atRaceEnd[i].x1) << i;
-        EXPECT_EQ(shapes[i].y1, atRaceEnd[i].y1) << i;
-    }
+    ASSERT_EQ(shapes.size(), runners.size() + 6);
+    for (size_t i = 0; i < runners.size(); ++i)
+        EXPECT_EQ(shapes[i], runners[i]) << i;
     for (int lane = 0; lane < 6; ++lane) {
-        const ui::Shape &s = shapes[atRaceEnd.size() + lane];
+        const ui::Shape &s = shapes[runners.size() + lane];
         EXPECT_EQ(s.kind, ui::Shape::Line);
         EXPECT_EQ(s.x1, 0);
         EXPECT_EQ(s.x2, 1000);

@@ -1,5 +1,11 @@
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -66,6 +72,103 @@ TEST_F(TrackViewTest, CircleRadiusIsMeasuredAlongXAndDrawnRound)
     for (QPoint p : {QPoint(50, 50), QPoint(50, 40), QPoint(50, 10), QPoint(50, 90)})
         EXPECT_FALSE(black(p.x(), p.y())) << p.x() << "," << p.y();
 }
+
+// What the track shows must not depend on whether it keeps copies of what was
+// drawn again: each sequence is compared with every one of its drawings painted
+// in order.
+struct DrawStep {
+    enum Kind { Lanes, Circle, Line, Clear } kind;
+    double a = 0, b = 0, c = 0, d = 0; // a circle's x, y and radius; a line's ends
+};
+
+struct DrawingCase {
+    const char *name;
+    std::vector<DrawStep> steps;
+};
+
+void PrintTo(const DrawingCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class TrackDrawingTest : public ::testing::TestWithParam<DrawingCase> {};
+
+TEST_P(TrackDrawingTest, PixelsAreThoseOfEveryDrawingInOrder)
+{
+    ui::Track track;
+    track.setScale(0, 70, 1000, 0);
+    std::vector<ui::Shape> history; // since the last clear
+    auto draw = [&](const ui::Shape &shape) {
+        if (shape.kind == ui::Shape::Line)
+            track.line(shape.x1, shape.y1, shape.x2, shape.y2);
+        else
+            track.circle(shape.x1, shape.y1, shape.radius);
+        history.push_back(shape);
+    };
+    for (const DrawStep &step : GetParam().steps) {
+        switch (step.kind) {
+        case DrawStep::Lanes:
+            for (double y : {10, 20, 30, 40, 50, 60})
+                draw({ui::Shape::Line, 0, y, 1000, y, 0});
+            break;
+        case DrawStep::Circle:
+            draw({ui::Shape::Circle, step.a, step.b, step.a, step.b, step.c});
+            break;
+        case DrawStep::Line:
+            draw({ui::Shape::Line, step.a, step.b, step.c, step.d, 0});
+            break;
+        case DrawStep::Clear:
+            track.clear();
+            history.clear();
+            break;
+        }
+    }
+
+    // The main window's track: 705 × 225 pixels with its border.
+    shell::TrackView view(track);
+    view.resize(705, 225);
+    const int b = shell::TrackView::Border;
+    const QRect inner = view.rect().adjusted(b, b, -b, -b);
+    const QImage shown = view.grab().toImage().copy(inner).convertToFormat(QImage::Format_RGB32);
+
+    QImage expected(inner.size(), QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    {
+        QPainter p(&expected);
+        shell::TrackView::drawShapes(p, inner.size(), track, history);
+    }
+    ASSERT_EQ(shown.size(), expected.size());
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            differing += shown.pixel(x, y) != expected.pixel(x, y);
+    EXPECT_EQ(differing, 0);
+
+    std::vector<ui::Shape> distinct;
+    for (const ui::Shape &shape : history)
+        if (std::find(distinct.begin(), distinct.end(), shape) == distinct.end())
+            distinct.push_back(shape);
+    EXPECT_EQ(track.shapes().size(), distinct.size());
+}
+
+using S = DrawStep;
+INSTANTIATE_TEST_SUITE_P(
+    Sequences, TrackDrawingTest,
+    ::testing::Values(
+        DrawingCase{"LanesOverARunnerAcrossALane", {{S::Lanes}, {S::Circle, 300, 50, 20}, {S::Lanes}}},
+        DrawingCase{"RunnerRedrawn", {{S::Lanes}, {S::Circle, 500, 35, 3}, {S::Lanes}, {S::Circle, 500, 35, 3}}},
+        DrawingCase{"LanesRedrawnManyTimesOverFinishers",
+                    {{S::Lanes}, {S::Circle, 1004, 55, 3}, {S::Circle, 1001, 5, 3},
+                     {S::Lanes}, {S::Lanes}, {S::Lanes}, {S::Lanes}, {S::Lanes}, {S::Lanes}, {S::Lanes}}},
+        DrawingCase{"RunnerBetweenCopiesOfALine",
+                    {{S::Line, 0, 35, 1000, 35}, {S::Circle, 500, 35, 3}, {S::Line, 0, 35, 1000, 35},
+                     {S::Circle, 500, 35, 3}}},
+        DrawingCase{"LookAlikesAreKept",
+                    {{S::Line, 0, 10, 1000, 10}, {S::Line, 1000, 10, 0, 10}, {S::Circle, 500, 35, 3},
+                     {S::Circle, 500, 35, 6}, {S::Circle, 500, 45, 3}, {S::Lanes}}},
+        DrawingCase{"ClearForgetsEverything",
+                    {{S::Circle, 500, 35, 3}, {S::Lanes}, {S::Clear}, {S::Lanes}, {S::Lanes}}}),
+    [](const ::testing::TestParamInfo<DrawingCase> &info) { return std::string(info.param.name); });
 
 class PaintCounter : public QObject {
 public:

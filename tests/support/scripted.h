@@ -3,11 +3,26 @@
 #include <algorithm>
 #include <deque>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "program.h"
 #include "race/random.h"
+
+namespace ui {
+
+// Shapes in test failures: kind and coordinates, not raw bytes.
+inline void PrintTo(const Shape &s, std::ostream *os)
+{
+    *os << (s.kind == Shape::Line ? "line (" : "circle (") << s.x1 << ", " << s.y1 << ")";
+    if (s.kind == Shape::Line)
+        *os << "-(" << s.x2 << ", " << s.y2 << ")";
+    else
+        *os << " r " << s.radius;
+}
+
+} // namespace ui
 
 namespace testing_support {
 

@@ -64,6 +64,9 @@ struct GameState {
     Places Places100, Places400, Places1000;
     Times Times100, Times400, Times1000;
     int GuestPresent = 0;
+    // Whether the guest runs in this race: fixed at its start, so that a guest
+    // created while it runs waits for the next one instead of keeping it open.
+    int GuestInRace = 0;
     std::array<std::string, 3> GuestStatedTimes; // 1: 100 m, 2: 400 m
     std::string GuestSurname;
     std::optional<int> GuestMotivation;

@@ -235,7 +235,8 @@ void MainWindow::startRace()
         for (int a = 1; a <= 4; ++a)
             attrs.value[a] = float(RosterBase[k][a] + s.RandomInt(3));
     }
-    if (s.GuestPresent != 0 && s.Prepared[GuestSlot] == 0) {
+    s.GuestInRace = s.GuestPresent != 0 ? 1 : 0;
+    if (s.GuestInRace != 0 && s.Prepared[GuestSlot] == 0) {
         const double t100 = TextNumber(s.GuestStatedTimes[1]);
         const double t400 = TextNumber(s.GuestStatedTimes[2]);
         const double q1 = std::floor(187.5 / t100);

@@ -36,7 +36,7 @@ void MainWindow::raceTick()
         s.SkipDone = 1;
     }
     for (int k = 1; k <= RunnerCount; ++k) {
-        if (k == GuestSlot && s.GuestPresent == 0)
+        if (k == GuestSlot && s.GuestInRace == 0)
             break;
         if (s.StartLenDrawn[k] != 1) {
             s.StartLen[k] = s.RandomInt(model->startRange) + model->startBase;
@@ -54,7 +54,7 @@ void MainWindow::raceTick()
         track.circle(s.Pos[k], laneCentre(k), 3);
     }
 
-    if (s.NextPlace == 7 + s.GuestPresent) {
+    if (s.NextPlace == 7 + s.GuestInRace) {
         Timer1->setInterval(0);
         const std::optional<LastResultsOf> results = s.lastResults(dist);
         for (int k = 1; k <= RunnerCount; ++k)

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -21,6 +22,8 @@ public:
     explicit RandomDialogs(std::mt19937_64 &rng) : m_rng(rng) {}
     Program *program = nullptr;
     bool open = false;
+    // Checks the invariants after ticks delivered while a dialog waits.
+    std::function<void(const std::string &)> check;
 
     std::string inputBox(const std::string &, const std::string &) override
     {
@@ -43,8 +46,12 @@ private:
     void meanwhile()
     {
         open = true;
-        if (program && pick(3) == 0)
-            program->advanceBy(int64_t(pick(300)));
+        if (program && pick(3) == 0) {
+            const int64_t ms = int64_t(pick(300));
+            program->advanceBy(ms);
+            if (check)
+                check("advance " + std::to_string(ms) + " inside a dialog");
+        }
         open = false;
     }
     std::mt19937_64 &m_rng;
@@ -80,10 +87,15 @@ struct Checker {
             for (int k = 1; k <= 7; ++k)
                 finished += s.Finished[k];
             ASSERT_EQ(s.NextPlace - 1, finished);
-            ASSERT_LE(s.NextPlace, 7 + s.GuestPresent);
-            if (s.NextPlace == 7 + s.GuestPresent) {
-                ASSERT_EQ(w.Timer1->interval(), 0);
+            // Whether the guest runs was settled at the start; a guest created
+            // since waits for the next race.
+            ASSERT_LE(s.NextPlace, 7 + s.GuestInRace);
+            if (s.GuestInRace == 0) {
+                ASSERT_EQ(s.StartLenDrawn[7], 0);
+                ASSERT_EQ(s.Finished[7], 0);
             }
+            // The race timer runs exactly until everybody in the race has finished.
+            ASSERT_EQ(w.Timer1->interval() == 0, s.NextPlace == 7 + s.GuestInRace);
         }
         if (s.GuestPresent != 0 && !dialogs.open) {
             const double t100 = race::TextNumber(s.GuestStatedTimes[1]);
@@ -109,6 +121,7 @@ void runEvents(uint64_t seed, int count)
     dialogs.program = &program;
     program.start();
     const Checker check{program, dialogs};
+    dialogs.check = check;
     const WindowId windows[] = {WindowId::Main, WindowId::Preparation, WindowId::Results};
 
     for (int i = 0; i < count && !program.finished(); ++i) {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -264,11 +266,12 @@ TEST(GuestQuestionnaire, RetryAfterRejectionOverwritesWhatItAsks)
     EXPECT_EQ(f.dialogs.asked.size(), 3u + 1u + 8u);
 }
 
-TEST(GuestDuringRace, TickInsideDialogSeesGuest)
+// A tick while the questionnaire waits sees the guest as present, but the race
+// it belongs to started without him and goes on so.
+TEST(GuestDuringRace, TickInsideDialogSeesGuestButRacesWithoutHim)
 {
     ProgramFixture f;
     ASSERT_TRUE(f.clickMain("Command1"));
-    const long drawsBefore = f.random.draws;
     struct Inside {
         int present = -1;
         bool command4 = true, label10 = true, dialogOpen = false;
@@ -302,52 +305,102 @@ TEST(GuestDuringRace, TickInsideDialogSeesGuest)
     EXPECT_FALSE(in.command4);
     EXPECT_FALSE(in.label10);
     EXPECT_EQ(in.skipAfter, (in.skipBefore + 20) % 50);
-    EXPECT_EQ(in.startLenDrawn, 1);
-    EXPECT_GE(in.startLen, 500); // 100 m start lengths: 500 to 599
-    EXPECT_LE(in.startLen, 599);
-    EXPECT_TRUE(in.guestCircle);
-    // Six roster start lengths and the guest's, besides the discarded draws.
-    EXPECT_GE(f.random.draws - drawsBefore, 7);
+    EXPECT_EQ(in.startLenDrawn, 0);
+    EXPECT_FALSE(in.guestCircle);
     EXPECT_EQ(f.state().GuestPresent, 1);
-    EXPECT_EQ(f.state().Pos[GuestSlot], 0);
+    EXPECT_EQ(f.state().StartLenDrawn[GuestSlot], 0);
 }
 
-TEST(GuestDuringRace, CreatedDuringRaceStaysAtStartUntilNewRace)
+// A guest who turns up while a race runs waits for the next one: the race ends
+// on the tick it would have ended on without him, with the same draws and the
+// same results, whether he was created, is still being asked or was rejected.
+struct LateGuestCase {
+    const char *name;
+    std::function<void(ProgramFixture &)> arrive; // one second into the race
+    bool created;
+};
+
+void PrintTo(const LateGuestCase &c, std::ostream *os)
 {
-    ProgramFixture f;
-    ASSERT_TRUE(f.clickMain("Command1"));
-    f.program.advanceBy(1000);
-    createGuest(f);
-
-    f.program.advanceBy(300000); // five minutes: long after every roster runner is in
-    race::GameState &s = f.state();
-    race::MainWindow &w = f.main();
-    EXPECT_EQ(w.Timer1->interval(), 100);
-    EXPECT_EQ(s.Pos[GuestSlot], 0);
-    EXPECT_EQ(s.Finished[GuestSlot], 0);
-    EXPECT_EQ(s.StartLenDrawn[GuestSlot], 1);
-    for (int k = 1; k <= 6; ++k)
-        EXPECT_EQ(s.Finished[k], 1) << k;
-    EXPECT_EQ(s.NextPlace, 7);
-    EXPECT_EQ(w.placeBox[GuestSlot]->text, "");
-    EXPECT_FALSE(s.Places100[1].has_value());
-    EXPECT_GT(s.RaceClock, 299);
-
-    // The next race he runs in full, and it ends with seven places.
-    ASSERT_TRUE(f.clickMain("Command2"));
-    ASSERT_TRUE(f.clickMain("Command1"));
-    runUntilStopped(f, 300000);
-    ASSERT_EQ(w.Timer1->interval(), 0);
-    EXPECT_EQ(s.NextPlace, 8);
-    std::vector<std::string> places;
-    for (int k = 1; k <= race::RunnerCount; ++k)
-        places.push_back(w.placeBox[k]->text);
-    std::sort(places.begin(), places.end());
-    EXPECT_EQ(places, (std::vector<std::string>{"1", "2", "3", "4", "5", "6", "7"}));
-    ASSERT_TRUE(s.Places100[GuestSlot].has_value());
-    EXPECT_GE(*s.Places100[GuestSlot], 1);
-    EXPECT_FALSE(s.Times100[GuestSlot].empty());
+    *os << c.name;
 }
+
+class LateGuest : public ::testing::TestWithParam<LateGuestCase> {};
+
+TEST_P(LateGuest, RaceEndsAsWithoutHimAndTheNextOneRunsHim)
+{
+    struct Outcome {
+        std::string clock;
+        long draws = 0;
+        race::Places places;
+        race::Times times;
+    };
+    auto race = [](ProgramFixture &f, const std::function<void(ProgramFixture &)> &arrive) {
+        f.program.advanceTo(7); // the counter away from 0, so that the start discards
+        EXPECT_TRUE(f.clickMain("Command1"));
+        f.program.advanceBy(1000);
+        if (arrive)
+            arrive(f);
+        runUntilStopped(f, 300000);
+        EXPECT_EQ(f.main().Timer1->interval(), 0) << "the race did not end";
+        return Outcome{f.main().TextV->text, f.random.draws, f.state().Places100, f.state().Times100};
+    };
+    ProgramFixture alone;
+    const Outcome expected = race(alone, {});
+    ASSERT_FALSE(expected.clock.empty());
+
+    ProgramFixture f;
+    const Outcome got = race(f, GetParam().arrive);
+    EXPECT_EQ(got.clock, expected.clock);
+    EXPECT_EQ(got.draws, expected.draws);
+    EXPECT_EQ(got.places, expected.places);
+    EXPECT_EQ(got.times, expected.times);
+    EXPECT_EQ(f.state().StartLenDrawn[GuestSlot], 0);
+    EXPECT_EQ(f.main().placeBox[GuestSlot]->text, "");
+    ASSERT_EQ(f.state().GuestPresent, GetParam().created ? 1 : 0);
+
+    // The next race runs him from its start, and ends with him.
+    race::GameState &s = f.state();
+    ASSERT_TRUE(f.clickMain("Command2"));
+    const long before = f.random.draws + s.SkipCounter; // the start discards as many
+    ASSERT_TRUE(f.clickMain("Command1"));
+    EXPECT_EQ(f.random.draws - before, GetParam().created ? 28 : 24);
+    runUntilStopped(f, 300000);
+    ASSERT_EQ(f.main().Timer1->interval(), 0);
+    ASSERT_TRUE(s.Places100[GuestSlot].has_value());
+    if (GetParam().created) {
+        EXPECT_EQ(s.NextPlace, 8);
+        EXPECT_GE(*s.Places100[GuestSlot], 1);
+        EXPECT_FALSE(s.Times100[GuestSlot].empty());
+    } else {
+        EXPECT_EQ(s.NextPlace, 7);
+        EXPECT_EQ(*s.Places100[GuestSlot], 0);
+        EXPECT_EQ(s.Times100[GuestSlot], "");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GuestDuringRace, LateGuest,
+    ::testing::Values(
+        LateGuestCase{"Created", [](ProgramFixture &f) { createGuest(f); }, true},
+        LateGuestCase{"RaceEndsWhileTheQuestionnaireWaits",
+                      [](ProgramFixture &f) {
+                          f.dialogs.answerText("Гостев");
+                          f.dialogs.answerText("12", [&f] { f.program.advanceBy(20000); });
+                          f.dialogs.answerText("60");
+                          f.dialogs.answerYesNo(true, [&f] { runUntilStopped(f, 300000); });
+                          script(f.dialogs, {}, {true, true, true, true});
+                          ASSERT_TRUE(f.clickMain("Command4"));
+                      },
+                      true},
+        LateGuestCase{"Rejected",
+                      [](ProgramFixture &f) {
+                          f.dialogs.answerText("Гостев");
+                          f.dialogs.answerText("8", [&f] { f.program.advanceBy(5000); });
+                          ASSERT_TRUE(f.clickMain("Command4"));
+                      },
+                      false}),
+    [](const ::testing::TestParamInfo<LateGuestCase> &info) { return std::string(info.param.name); });
 
 TEST(GuestDuringRace, RejectedAfterTickInsideDialogRaceEndsWithoutHim)
 {

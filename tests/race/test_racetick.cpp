@@ -63,7 +63,7 @@ void ticks(ProgramFixture &f, int n)
 
 int slotsInRace(ProgramFixture &f)
 {
-    return f.state().GuestPresent != 0 ? 7 : 6;
+    return f.state().GuestInRace != 0 ? 7 : 6;
 }
 
 std::string describe(const Shape &shape)
@@ -629,46 +629,39 @@ TEST(RaceTickStartAttributes, UnpreparedRunnerFinishesAsWithSingleQuotients)
 // ---------------------------------------------------------------------------
 // A guest who joins a running race
 
-TEST(RaceTickGuestJoins, StaysAtTheStartAndTheRaceNeverEnds)
+// He runs from the next start: the race he joined goes on tick for tick as it
+// would without him, draws nothing for him and ends with its six finishers.
+TEST(RaceTickGuestJoins, RaceRunsAndEndsAsWithoutHim)
 {
-    ProgramFixture f;
-    GameState &s = f.state();
-    ASSERT_TRUE(f.clickMain("Command1"));
-    playRace(f);
-    const race::Places places = s.Places100;
-    const race::Times times = s.Times100;
-    ASSERT_TRUE(f.clickMain("Command2"));
-
-    ASSERT_TRUE(f.clickMain("Command1"));
-    ticks(f, 10);
-    s.GuestPresent = 1;
-    const long before = f.random.draws;
-    ticks(f, 1);
-    EXPECT_EQ(f.random.draws - before, 1);
-    EXPECT_EQ(s.StartLenDrawn[7], 1);
-    EXPECT_GE(s.StartLen[7], 500);
-    EXPECT_LT(s.StartLen[7], 600);
-
-    // Far beyond the slowest roster runner.
-    for (int n = 0; n < 600; ++n) {
-        ASSERT_TRUE(tick(f)) << "stopped " << n << " ticks after the guest joined";
-        ASSERT_EQ(s.Pos[7], 0);
-        const std::vector<Shape> &shapes = f.main().track.shapes();
-        ASSERT_FALSE(shapes.empty());
-        ASSERT_EQ(describe(shapes.back()), describe(runnerCircle(0, 7)));
-    }
+    auto play = [](ProgramFixture &f, bool join) {
+        EXPECT_TRUE(f.clickMain("Command1"));
+        ticks(f, 10);
+        if (join)
+            addGuestDirectly(f);
+        return playRace(f);
+    };
+    ProgramFixture alone, joined;
+    const RaceLog expected = play(alone, false);
+    const RaceLog log = play(joined, true);
+    GameState &s = joined.state();
+    EXPECT_EQ(log.ticks, expected.ticks);
+    EXPECT_EQ(log.registeredOn, expected.registeredOn);
+    EXPECT_EQ(log.clockText, expected.clockText);
+    EXPECT_EQ(log.trackFault, "");
+    EXPECT_EQ(joined.random.draws, alone.random.draws);
+    EXPECT_EQ(s.StartLenDrawn[7], 0);
     EXPECT_EQ(s.NextPlace, 7);
-    EXPECT_EQ(f.main().placeBox[7]->text, "");
-    EXPECT_EQ(f.main().TextV->text, "61.1");
-    EXPECT_EQ(f.main().Timer1->interval(), 100);
-    EXPECT_EQ(f.random.draws - before, 1);
-    EXPECT_EQ(s.Places100, places);
-    EXPECT_EQ(s.Times100, times);
+    EXPECT_EQ(joined.main().Timer1->interval(), 0);
+    EXPECT_EQ(s.Places100, alone.state().Places100);
+    EXPECT_EQ(s.Times100, alone.state().Times100);
 
-    ASSERT_TRUE(f.clickMain("Command2"));
-    EXPECT_EQ(f.main().Timer1->interval(), 0);
-    EXPECT_EQ(s.Places100, places);
-    EXPECT_EQ(s.Times100, times);
+    // The next start draws his race attributes, and the race waits for him.
+    ASSERT_TRUE(joined.clickMain("Command2"));
+    ASSERT_TRUE(joined.clickMain("Command1"));
+    const RaceLog next = playRace(joined);
+    EXPECT_EQ(next.trackFault, "");
+    EXPECT_NE(next.registeredOn[7], 0);
+    EXPECT_EQ(s.NextPlace, 8);
 }
 
 } // namespace

@@ -275,7 +275,7 @@ TEST(GuestDuringRace, TickInsideDialogSeesGuestButRacesWithoutHim)
     struct Inside {
         int present = -1;
         bool command4 = true, label10 = true, dialogOpen = false;
-        int startLenDrawn = 0, startLen = 0;
+        int startLenDrawn = 0;
         int skipBefore = -1, skipAfter = -1;
         std::string clock;
         bool guestCircle = false;
@@ -291,7 +291,6 @@ TEST(GuestDuringRace, TickInsideDialogSeesGuestButRacesWithoutHim)
         in.label10 = f.main().Label10->visible;
         in.dialogOpen = f.program.dialogOpen();
         in.startLenDrawn = s.StartLenDrawn[GuestSlot];
-        in.startLen = s.StartLen[GuestSlot];
         in.clock = f.main().TextV->text;
         for (const ui::Shape &sh : f.main().track.shapes())
             in.guestCircle = in.guestCircle || (sh.kind == ui::Shape::Circle && sh.x1 == 0 && sh.y1 == 65);

@@ -70,10 +70,7 @@ std::string describe(const Shape &shape)
 {
     std::ostringstream os;
     os.precision(17);
-    if (shape.kind == Shape::Line)
-        os << "line (" << shape.x1 << ", " << shape.y1 << ")-(" << shape.x2 << ", " << shape.y2 << ")";
-    else
-        os << "circle (" << shape.x1 << ", " << shape.y1 << ") r " << shape.radius;
+    ui::PrintTo(shape, &os);
     return os.str();
 }
 

@@ -32,7 +32,7 @@ abort() { fail "$*"; finish; }
 background="FFE0C0"
 
 tmp=$(mktemp -d "${TMPDIR:-/tmp}/stadiorama-$xs_name.XXXXXX")
-display="" xvfb_pid="" wm_pid="" app_pid="" title_pid=""
+display="" xvfb_pid="" wm_pid="" app_pid="" picture_pids=()
 
 stop() { # pid: TERM, then KILL if it lingers
     local pid=$1
@@ -45,8 +45,13 @@ stop() { # pid: TERM, then KILL if it lingers
     kill -9 "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
 }
+stop_pictures() {
+    local pid
+    for pid in "${picture_pids[@]}"; do stop "$pid"; done
+    picture_pids=()
+}
 xs_cleanup() {
-    stop "$title_pid"
+    stop_pictures
     stop "$app_pid"
     stop "$wm_pid"
     stop "$xvfb_pid"
@@ -76,10 +81,11 @@ require_tools() {
     done
 }
 
-# Xvfb on a free display, then openbox on it; sets display.
+# start_session [WxH]: Xvfb on a free display with a screen of that size
+# (default 1280x1024), then openbox on it; sets display.
 start_session() {
     # The server picks a free display number and writes it to the file.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset \
+    Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset \
         3>"$tmp/display" >"$tmp/xvfb.log" 2>&1 &
     xvfb_pid=$!
     display_written() { grep -q '^[0-9][0-9]*$' "$tmp/display" 2>/dev/null; }
@@ -162,6 +168,56 @@ client_geometry() {
     win_h=$(awk '/^ *Height:/ {print $NF}' <<<"$info")
     [[ -n "$win_x" && -n "$win_y" && -n "$win_w" && -n "$win_h" ]]
 }
+# frame_geometry WINDOW: sets frame_x, frame_y, frame_w, frame_h, the window
+# manager's frame around the client area, from _NET_FRAME_EXTENTS
+frame_geometry() {
+    local left right top bottom
+    read -r left right top bottom < <(x xprop -id "$1" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.*= *//p' | tr -d ,)
+    [[ -n "$bottom" ]] && client_geometry "$1" || return 1
+    frame_x=$((win_x - left)) frame_y=$((win_y - top))
+    frame_w=$((left + win_w + right)) frame_h=$((top + win_h + bottom))
+}
+# work_area: sets area_x, area_y, area_w, area_h, the desktop's work area
+# (_NET_WORKAREA of the first desktop), which leaves out panels and docks
+work_area() {
+    read -r area_x area_y area_w area_h _ < <(x xprop -root _NET_WORKAREA 2>/dev/null | sed -n 's/.*= *//p' | tr -d ,)
+    [[ -n "$area_h" ]]
+}
+# start_dock SIDE SIZE: a window that reserves a strip of SIZE pixels along one
+# edge of the screen (SIDE left, right, top or bottom), as a panel does, and
+# waits until the window manager has taken it out of the work area
+start_dock() {
+    local side=$1 size=$2 win="" strut screen_w screen_h
+    read -r screen_w screen_h < <(x xdpyinfo | awk '/dimensions:/ {sub("x", " ", $2); print $2}')
+    case $side in # _NET_WM_STRUT_PARTIAL: left right top bottom, then each strip's extent
+    left) strut="$size,0,0,0,0,$((screen_h - 1)),0,0,0,0,0,0" ;;
+    right) strut="0,$size,0,0,0,0,0,$((screen_h - 1)),0,0,0,0" ;;
+    top) strut="0,0,$size,0,0,0,0,0,0,$((screen_w - 1)),0,0" ;;
+    bottom) strut="0,0,0,$size,0,0,0,0,0,0,0,$((screen_w - 1))" ;;
+    *) return 1 ;;
+    esac
+    shrunk() { work_area && ((area_w * area_h < screen_w * screen_h)); }
+    show_picture stadiorama-dock 20x20 &&
+        x xprop -id "$picture_window" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL "$strut" &&
+        x xprop -id "$picture_window" -f _NET_WM_STRUT 32c -set _NET_WM_STRUT "$(cut -d, -f1-4 <<<"$strut")" &&
+        wait_for 5 shrunk
+}
+# show_picture TITLE WxH: another program's window, ImageMagick's display
+# showing a white picture of that size under that title; sets picture_window
+# once it is mapped (within 10 s). stop_pictures ends every one.
+show_picture() {
+    local title=$1
+    picture_window=""
+    convert -size "$2" xc:white "$tmp/$title.png" 2>/dev/null || return 1
+    DISPLAY=$display display -title "$title" "$tmp/$title.png" </dev/null >/dev/null 2>&1 &
+    picture_pids+=($!)
+    picture_shown() {
+        picture_window=$(x xdotool search --onlyvisible --name "^$title\$" 2>/dev/null | head -n1)
+        [[ -n "$picture_window" ]]
+    }
+    wait_for 10 picture_shown
+}
+
 # expect_size WINDOW WxH: one check of the client area's size
 expect_size() {
     local size
@@ -218,22 +274,14 @@ title_bar_settled() {
 # that differ are the text's.
 title_text() {
     local title=$1 win="" result=0 box
-    convert -size 600x40 xc:white "$tmp/title-ground.png" 2>/dev/null || return 1
-    DISPLAY=$display display -title stadiorama-title "$tmp/title-ground.png" </dev/null >/dev/null 2>&1 &
-    title_pid=$!
-    title_window() {
-        win=$(x xdotool search --onlyvisible --name '^stadiorama-title$' 2>/dev/null | head -n1)
-        [[ -n "$win" ]]
-    }
     # display names its window in Latin-1 only, so the titles go in _NET_WM_NAME.
-    wait_for 10 title_window && wait_for 5 active "$win" &&
+    show_picture stadiorama-title 600x40 && win=$picture_window && wait_for 5 active "$win" &&
         wait_for 5 title_bar_settled "$win" "" "$tmp/bar-first.png" &&
         x xprop -id "$win" -f _NET_WM_NAME 8u -set _NET_WM_NAME " " &&
         wait_for 5 title_bar_settled "$win" "$tmp/bar-first.png" "$tmp/bar-blank.png" &&
         x xprop -id "$win" -f _NET_WM_NAME 8u -set _NET_WM_NAME "$title" &&
         wait_for 5 title_bar_settled "$win" "$tmp/bar-blank.png" "$tmp/bar-titled.png" || result=1
-    stop "$title_pid"
-    title_pid=""
+    stop_pictures
     ((result == 0)) || return 1
     box=$(convert "$tmp/bar-blank.png" "$tmp/bar-titled.png" -compose difference -composite \
         -fuzz 0 -fill white +opaque black -format '%@' info: 2>/dev/null)

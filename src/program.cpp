@@ -27,6 +27,19 @@ ui::WindowModel *Program::window(ui::WindowId id)
     return nullptr;
 }
 
+ui::Rect Program::openingPlace(ui::WindowId id)
+{
+    switch (id) {
+    case ui::WindowId::Main:
+        return race::MainWindow::Place;
+    case ui::WindowId::Preparation:
+        return preparation::PrepWindow::Place;
+    case ui::WindowId::Results:
+        return results::ResultsWindow::Place;
+    }
+    return {};
+}
+
 template <typename F> void Program::event(F &&handler)
 {
     ++m_eventDepth;

@@ -29,6 +29,8 @@ public:
     results::ResultsWindow *resultsWindow() { return m_results.get(); }
     // nullptr until the window is first shown.
     ui::WindowModel *window(ui::WindowId id);
+    // Where the window's client area opens, in twips, known before the window exists.
+    static ui::Rect openingPlace(ui::WindowId id);
     bool isVisible(ui::WindowId id) const override { return m_visible[index(id)]; }
     std::optional<ui::WindowId> activeWindow() const { return m_active; }
     bool dialogOpen() const { return m_dialogDepth > 0; }

@@ -71,7 +71,7 @@ const std::array<AttrRow, 5> AttrRows{{
 } // namespace
 
 PrepWindow::PrepWindow(ui::Host &host, race::GameState &state)
-    : ui::WindowModel(ui::WindowId::Preparation, "Подготовка", {2550, 3960, 13485, 6930}),
+    : ui::WindowModel(ui::WindowId::Preparation, "Подготовка", Place),
       m_host(host), m_state(state)
 {
     // The frames only draw a border behind the options, so they go first.

@@ -23,6 +23,9 @@ extern const std::array<TrainingOption, 17> TrainingOptions;
 // «Подготовка»: one runner's preparation.
 class PrepWindow : public ui::WindowModel {
 public:
+    // In the main window's place, which it takes while the main window is hidden.
+    static constexpr ui::Rect Place{2550, 3960, 13485, 6930};
+
     PrepWindow(ui::Host &host, race::GameState &state);
 
     void activate() override;

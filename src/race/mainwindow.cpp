@@ -72,7 +72,7 @@ const std::array<PortraitColumn, 8> Portraits{{
 } // namespace
 
 MainWindow::MainWindow(ui::Host &host, GameState &state)
-    : ui::WindowModel(ui::WindowId::Main, "Стадиорама", {2550, 3960, 13455, 7680}),
+    : ui::WindowModel(ui::WindowId::Main, "Стадиорама", Place),
       m_host(host), m_state(state)
 {
     // Standings column; Label10 goes first so that Command4, added later, covers it.

@@ -11,6 +11,9 @@ namespace race {
 // «Стадиорама»: standings, track, portraits, distance and speed selectors.
 class MainWindow : public ui::WindowModel {
 public:
+    // Its client area on the screen, where the preparation window opens too.
+    static constexpr ui::Rect Place{2550, 3960, 13455, 7680};
+
     MainWindow(ui::Host &host, GameState &state);
 
     void activate() override;

@@ -66,7 +66,7 @@ int boxFocus(int number)
 } // namespace
 
 ResultsWindow::ResultsWindow(ui::Host &host, race::GameState &state)
-    : ui::WindowModel(ui::WindowId::Results, "Результаты", {9495, 8460, 5490, 4110}),
+    : ui::WindowModel(ui::WindowId::Results, "Результаты", Place),
       m_host(host), m_state(state)
 {
     std::array<Control *, 3> distanceButtons{};

@@ -9,6 +9,9 @@ namespace results {
 // «Результаты»: the last results per distance.
 class ResultsWindow : public ui::WindowModel {
 public:
+    // Beside the main window, below its right-hand half.
+    static constexpr ui::Rect Place{9495, 8460, 5490, 4110};
+
     ResultsWindow(ui::Host &host, race::GameState &state);
 
     void load() override;

@@ -9,9 +9,12 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
+#include <QWindow>
 #include <QSet>
 
 #include "shell/application.h"
+#include "shell/desktop.h"
 #include "shell/frameview.h"
 #include "shell/imageview.h"
 #include "shell/qtdialogs.h"
@@ -26,6 +29,11 @@ QRect pixels(const ui::Rect &r)
 {
     return QRect(r.left / ui::TwipsPerPixel, r.top / ui::TwipsPerPixel, r.width / ui::TwipsPerPixel,
                  r.height / ui::TwipsPerPixel);
+}
+
+ui::ScreenRect onScreen(const QRect &r)
+{
+    return {r.x(), r.y(), r.width(), r.height()};
 }
 
 QString qs(const std::string &s)
@@ -125,7 +133,82 @@ void Shell::followDesktop(ui::WindowId id)
     // switch back. A refused switch is put back once, by the next sync; under
     // a dialog, which the desktop keeps in front anyway, it is left alone.
     const std::optional<ui::WindowId> held = m_program.activeWindow();
-    m_active = held == id || m_program.dialogOpen() ? held : std::optional(id);
+    if (held == id || m_program.dialogOpen()) {
+        m_active = held;
+        return;
+    }
+    // Refused: a window the program holds hidden. Each time the desktop shows
+    // it, it is answered once, also when it is both exposed and activated.
+    const bool answered = m_windows[index(id)]->withdrawing;
+    withdraw(id);
+    m_active = answered ? held : std::optional(id);
+}
+
+void Shell::desktopShows(ui::WindowId id)
+{
+    WindowView &view = *m_windows[index(id)];
+    if (view.shown) {
+        if (view.framePending) {
+            view.framePending = false;
+            const QWidget &w = *view.widget;
+            const QRect frame = w.frameGeometry();
+            const QRect client = w.geometry();
+            m_frame = {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                       frame.bottom() - client.bottom()};
+            placeInside(view);
+        }
+        return;
+    }
+    // It may have taken the focus: the program's active window is asked for
+    // again, once, by the next sync, unless a dialog holds the front.
+    if (withdraw(id) && !m_program.dialogOpen())
+        m_active = id;
+}
+
+bool Shell::withdraw(ui::WindowId id)
+{
+    WindowView &view = *m_windows[index(id)];
+    const QWindow *native = view.widget->windowHandle();
+    if (view.shown || view.withdrawing || !native || !native->isExposed())
+        return false;
+    view.withdrawing = true;
+    withdrawFromDesktop(view.widget.get());
+    return true;
+}
+
+// Each opening starts where the window was (at first, its own place, shared
+// with the windows that open there too) and moves it inside the work area if
+// it does not fit there.
+void Shell::open(ui::WindowId id, WindowView &view)
+{
+    if (!view.openedBefore) {
+        view.openedBefore = true;
+        const ui::Rect own = Program::openingPlace(id);
+        view.opening.clear();
+        for (ui::WindowId other : WindowIds) {
+            const ui::Rect place = Program::openingPlace(other);
+            if (place.left == own.left && place.top == own.top)
+                view.opening.push_back(onScreen(pixels(place)));
+        }
+    } else {
+        view.opening = {onScreen(view.widget->geometry())};
+    }
+    view.framePending = true;
+    view.withdrawing = false;
+    placeInside(view);
+    view.widget->show();
+}
+
+void Shell::placeInside(WindowView &view)
+{
+    QWidget &w = *view.widget;
+    const ui::ScreenRect &first = view.opening.front();
+    const QScreen *screen = QGuiApplication::screenAt(QPoint(first.x, first.y));
+    if (!screen)
+        screen = w.screen();
+    const ui::ScreenPoint corner = ui::fitInside(view.opening, m_frame, onScreen(screen->availableGeometry()));
+    if (w.geometry().topLeft() != QPoint(corner.x, corner.y))
+        w.setGeometry(QRect(QPoint(corner.x, corner.y), w.size()));
 }
 
 void Shell::arm()
@@ -173,7 +256,7 @@ void Shell::sync()
         WindowView *view = m_windows[index(id)].get();
         if (view && !view->shown && m_program.isVisible(id)) {
             view->shown = true;
-            view->widget->show();
+            open(id, *view);
             appearing.push_back(view);
         }
     }
@@ -229,6 +312,14 @@ void Shell::createWindow(ui::WindowId id, ui::WindowModel &model)
             m_decoder.decodeAhead(c.picture, pixels(c.rect).size() * ratio);
 
     w->onActivated = [this, id] { deliver([this, id] { followDesktop(id); }); };
+    w->onExposed = [this, id](bool exposed) {
+        WindowView &view = *m_windows[index(id)];
+        if (!exposed)
+            view.withdrawing = false;
+        // The common case, a shown window uncovered, needs nothing.
+        else if (view.shown ? view.framePending : !view.withdrawing)
+            deliver([this, id] { desktopShows(id); });
+    };
     w->onCloseRequested = [this, id] { deliver([this, id] { m_program.closeByFrame(id); }); };
 
     m_windows[index(id)] = std::move(view);

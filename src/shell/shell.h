@@ -14,6 +14,7 @@
 
 #include "program.h"
 #include "shell/picturedecoder.h"
+#include "ui/placement.h"
 
 class QLabel;
 class QWidget;
@@ -76,7 +77,13 @@ private:
         ui::WindowModel *model = nullptr;
         std::unique_ptr<WindowWidget> widget;
         std::vector<ControlView> controls;
+        // The client areas it opened with, moved together onto the desktop:
+        // at the first opening every window that shares its place.
+        std::vector<ui::ScreenRect> opening;
         bool shown = false;
+        bool openedBefore = false;
+        bool framePending = false; // placed before its frame was known
+        bool withdrawing = false;  // taken off the screen; not yet seen gone
         bool focusGiven = false;
     };
 
@@ -89,6 +96,14 @@ private:
     void deliver(std::function<void()> action);
     // The window manager has activated a window of the program.
     void followDesktop(ui::WindowId id);
+    // The desktop shows a window: a hidden one is taken off it again, a shown
+    // one is placed again once its frame is known.
+    void desktopShows(ui::WindowId id);
+    // True if it has just asked for that, false if it had asked already or the
+    // window is not on the screen.
+    bool withdraw(ui::WindowId id);
+    void open(ui::WindowId id, WindowView &view);
+    void placeInside(WindowView &view);
     void arm();
     void finish();
 
@@ -109,6 +124,8 @@ private:
     // The window the desktop has active, as far as the shell knows: the last
     // one it asked for or the last one the window manager reported.
     std::optional<ui::WindowId> m_active;
+    // The window manager's frame, as the last window placed on the screen had it.
+    ui::FrameMargins m_frame;
     std::function<void()> m_onFinished;
     int m_syncDepth = 0;
     bool m_finished = false;

@@ -1,4 +1,9 @@
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include <QApplication>
 #include <QtGlobal>
@@ -27,11 +32,19 @@ void quietHandler(QtMsgType type, const QMessageLogContext &context, const QStri
 int main(int argc, char **argv)
 {
     defaultHandler = qInstallMessageHandler(quietHandler);
-    // No display needed, also when the build lists the tests.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No display needed, also when the build lists the tests. The screen is
+    // the size of the one the tests on the X server use (the offscreen
+    // default is 800 x 800, where the main window would not fit).
+    const std::filesystem::path screen =
+        std::filesystem::temp_directory_path() / ("stadiorama-screen-" + std::to_string(getpid()) + ".json");
+    std::ofstream(screen) << R"({"screens": [{"name": "screen", "x": 0, "y": 0, "width": 1280, "height": 1024,)"
+                             R"( "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})";
+    qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + screen.c_str());
     shell::prepareEnvironment();
     ::testing::InitGoogleTest(&argc, argv);
     QApplication app(argc, argv);
     shell::setUpApplication(app);
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    std::filesystem::remove(screen);
+    return status;
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "support/scripted.h"
@@ -97,8 +98,24 @@ TEST(ProgramEvents, ClosingTheMainWindowEndsTheProgram)
     EXPECT_FALSE(f.clickMain("CommandDb"));
 }
 
+namespace {
+
+// The track's lines and circles.
+std::pair<int, int> lineAndCircleCounts(const ui::Track &track)
+{
+    int lines = 0, circles = 0;
+    for (const ui::Shape &shape : track.shapes())
+        ++(shape.kind == ui::Shape::Line ? lines : circles);
+    return {lines, circles};
+}
+
+} // namespace
+
 TEST(ProgramEvents, WindowsAreCreatedOnceAndActivatedOnlyBySwitchesBetweenThem)
 {
+    // The track shows its six lane lines and, once a race has ticked, a circle
+    // for each of its runners; an activation redraws the lines over them.
+    const int laneLines = 6;
     ProgramFixture f;
     ASSERT_EQ(f.program.activeWindow(), WindowId::Main);
     EXPECT_EQ(f.program.resultsWindow(), nullptr);
@@ -115,6 +132,15 @@ TEST(ProgramEvents, WindowsAreCreatedOnceAndActivatedOnlyBySwitchesBetweenThem)
     f.clickMain("CommandDb");
     EXPECT_EQ(f.program.activeWindow(), WindowId::Main);
     EXPECT_GT(f.main().track.revision(), drawn);
+    EXPECT_EQ(lineAndCircleCounts(f.main().track), std::make_pair(laneLines, 0));
     f.clickMain("Command3");
     EXPECT_EQ(f.program.resultsWindow(), board);
+
+    // One tick into a race without a guest: six runners on the track.
+    ASSERT_TRUE(f.clickMain("Command1"));
+    f.program.advanceBy(100);
+    ASSERT_EQ(f.main().TextV->text, "0.1");
+    f.program.switchTo(WindowId::Results);
+    f.program.switchTo(WindowId::Main);
+    EXPECT_EQ(lineAndCircleCounts(f.main().track), std::make_pair(laneLines, 6));
 }

@@ -17,10 +17,61 @@ namespace {
 
 using ui::WindowId;
 
+const WindowId Windows[] = {WindowId::Main, WindowId::Preparation, WindowId::Results};
+
+// The user's clicks, with what the test saw at each start the program took.
+class User {
+public:
+    explicit User(Program &program) : m_program(program) {}
+
+    bool click(WindowId id, const std::string &name)
+    {
+        const bool guest = m_program.state().GuestPresent != 0;
+        const bool accepted = m_program.click(id, name);
+        // A click the program ignored starts nothing.
+        if (accepted && id == WindowId::Main && name == "Command1") {
+            guestAtStart = guest;
+            ++starts;
+        }
+        return accepted;
+    }
+
+    // Whether a guest existed at the last "Начать забег".
+    bool guestAtStart = false;
+    int starts = 0;
+
+private:
+    Program &m_program;
+};
+
+// Every control with a handler in the windows created so far, split by
+// whether the user can click it now.
+struct Targets {
+    std::vector<std::pair<WindowId, std::string>> reachable, unreachable;
+};
+
+Targets targets(Program &program)
+{
+    Targets t;
+    for (WindowId id : Windows) {
+        ui::WindowModel *w = program.window(id);
+        if (!w)
+            continue;
+        for (const ui::Control &c : w->controls()) {
+            if (!c.onClick)
+                continue;
+            const bool reachable = program.isVisible(id) && c.visible && c.enabled;
+            (reachable ? t.reachable : t.unreachable).emplace_back(id, c.name);
+        }
+    }
+    return t;
+}
+
 class RandomDialogs : public ui::Dialogs {
 public:
     explicit RandomDialogs(std::mt19937_64 &rng) : m_rng(rng) {}
     Program *program = nullptr;
+    User *user = nullptr;
     bool open = false;
     // Checks the invariants after ticks delivered while a dialog waits.
     std::function<void(const std::string &)> check;
@@ -52,6 +103,15 @@ private:
             if (check)
                 check("advance " + std::to_string(ms) + " inside a dialog");
         }
+        if (user && pick(4) == 0) {
+            // Nothing the user clicks gets through while a dialog waits.
+            const Targets t = targets(*program);
+            const auto &pool = pick(2) == 0 ? t.reachable : t.unreachable;
+            if (!pool.empty()) {
+                const auto &[id, name] = pool[pick(pool.size())];
+                EXPECT_FALSE(user->click(id, name)) << "click " << name << " inside a dialog";
+            }
+        }
         open = false;
     }
     std::mt19937_64 &m_rng;
@@ -60,6 +120,7 @@ private:
 struct Checker {
     Program &program;
     const RandomDialogs &dialogs;
+    const User &user;
 
     void operator()(const std::string &event) const
     {
@@ -87,15 +148,19 @@ struct Checker {
             for (int k = 1; k <= 7; ++k)
                 finished += s.Finished[k];
             ASSERT_EQ(s.NextPlace - 1, finished);
-            // Whether the guest runs was settled at the start; a guest created
-            // since waits for the next race.
-            ASSERT_LE(s.NextPlace, 7 + s.GuestInRace);
-            if (s.GuestInRace == 0) {
-                ASSERT_EQ(s.StartLenDrawn[7], 0);
+            // The guest runs when he existed at the start; one created since
+            // waits for the next race.
+            const int runners = user.guestAtStart ? 7 : 6;
+            ASSERT_LE(s.NextPlace, runners + 1);
+            // He has his start length from the race's first tick on, as
+            // everybody in it.
+            const bool ticked = !w.TextV->text.empty();
+            ASSERT_EQ(s.StartLenDrawn[7], user.guestAtStart && ticked ? 1 : 0);
+            if (!user.guestAtStart) {
                 ASSERT_EQ(s.Finished[7], 0);
             }
             // The race timer runs exactly until everybody in the race has finished.
-            ASSERT_EQ(w.Timer1->interval() == 0, s.NextPlace == 7 + s.GuestInRace);
+            ASSERT_EQ(w.Timer1->interval() == 0, s.NextPlace == runners + 1);
         }
         if (s.GuestPresent != 0 && !dialogs.open) {
             const double t100 = race::TextNumber(s.GuestStatedTimes[1]);
@@ -118,48 +183,57 @@ void runEvents(uint64_t seed, int count)
     RandomDialogs dialogs(rng);
     race::FixedRandom random;
     Program program(dialogs, random);
+    User user(program);
     dialogs.program = &program;
+    dialogs.user = &user;
     program.start();
-    const Checker check{program, dialogs};
+    const Checker check{program, dialogs, user};
     dialogs.check = check;
-    const WindowId windows[] = {WindowId::Main, WindowId::Preparation, WindowId::Results};
 
     for (int i = 0; i < count && !program.finished(); ++i) {
         const unsigned kind = rng() % 100;
         std::string event;
         if (kind < 55) {
-            // A click on something the user can reach now.
-            std::vector<std::pair<WindowId, std::string>> targets;
-            for (WindowId id : windows) {
-                ui::WindowModel *w = program.window(id);
-                if (!w || !program.isVisible(id))
+            const Targets t = targets(program);
+            if (!t.unreachable.empty() && rng() % 10 == 0) {
+                // A hidden or disabled button, or one in a hidden window.
+                const auto &[id, name] = t.unreachable[rng() % t.unreachable.size()];
+                event = "click out of reach " + name;
+                ASSERT_FALSE(user.click(id, name)) << event;
+            } else {
+                // A click on something the user can reach now.
+                if (t.reachable.empty())
                     continue;
-                for (const ui::Control &c : w->controls())
-                    if (c.visible && c.enabled && c.onClick)
-                        targets.emplace_back(id, c.name);
+                const auto &[id, name] = t.reachable[rng() % t.reachable.size()];
+                const bool racing = program.mainWindow().Command2->visible;
+                // Most races should run to their end before "Новый забег".
+                if (id == WindowId::Main && name == "Command2" && rng() % 8 != 0)
+                    continue;
+                // and several without a guest before one is created. Between
+                // races he comes readily: he must run from the next start.
+                if (id == WindowId::Main && name == "Command4"
+                    && (user.starts < 3 || rng() % (racing ? 40 : 2) != 0))
+                    continue;
+                event = "click " + name;
+                ASSERT_TRUE(user.click(id, name)) << event;
+                // Some add a guest right after the start, before its first tick.
+                if (id == WindowId::Main && name == "Command1" && rng() % 3 == 0) {
+                    event += ", click Command4";
+                    const bool reachable = program.mainWindow().Command4->visible;
+                    ASSERT_EQ(user.click(WindowId::Main, "Command4"), reachable) << event;
+                }
             }
-            if (targets.empty())
-                continue;
-            const auto &[id, name] = targets[rng() % targets.size()];
-            // Most races should run to their end before "Новый забег".
-            if (id == WindowId::Main && name == "Command2" && rng() % 8 != 0)
-                continue;
-            // and several without a guest before one is created.
-            if (id == WindowId::Main && name == "Command4" && rng() % 40 != 0)
-                continue;
-            event = "click " + name;
-            ASSERT_TRUE(program.click(id, name)) << event;
         } else if (kind < 93) {
             const int64_t ms = int64_t(rng() % (kind < 75 ? 60 : 4000));
             event = "advance " + std::to_string(ms);
             program.advanceBy(ms);
         } else if (kind < 99) {
-            const WindowId id = windows[rng() % 3];
+            const WindowId id = Windows[rng() % 3];
             event = "switch " + std::to_string(int(id));
             program.switchTo(id);
         } else {
             // Closing the main window would end the run; close the others.
-            const WindowId id = windows[1 + rng() % 2];
+            const WindowId id = Windows[1 + rng() % 2];
             event = "close " + std::to_string(int(id));
             program.closeByFrame(id);
         }
@@ -169,11 +243,21 @@ void runEvents(uint64_t seed, int count)
     }
 }
 
+// A run creates its guest once, at one moment; several runs see him come at
+// several.
+void runSessions(uint64_t seed)
+{
+    for (uint64_t run = 0; run < 8 && !testing::Test::HasFatalFailure(); ++run) {
+        SCOPED_TRACE("seed " + std::to_string(seed + run));
+        runEvents(seed + run, 7500);
+    }
+}
+
 } // namespace
 
 TEST(RandomEvents, FixedSeedKeepsTheInvariants)
 {
-    runEvents(20261227, 60000);
+    runSessions(20261227);
 }
 
 // CI passes one more seed, which it prints, so that every run explores anew.
@@ -182,5 +266,5 @@ TEST(RandomEvents, SeedFromEnvironmentKeepsTheInvariants)
     const char *seed = std::getenv("STADIORAMA_EVENT_SEED");
     if (!seed)
         GTEST_SKIP() << "STADIORAMA_EVENT_SEED not set";
-    runEvents(std::strtoull(seed, nullptr, 10), 60000);
+    runSessions(std::strtoull(seed, nullptr, 10));
 }

@@ -627,7 +627,8 @@ TEST(RaceTickStartAttributes, UnpreparedRunnerFinishesAsWithSingleQuotients)
 // A guest who joins a running race
 
 // He runs from the next start: the race he joined goes on tick for tick as it
-// would without him, draws nothing for him and ends with its six finishers.
+// would without him, shows nothing of him on the track, draws nothing for him
+// and ends with its six finishers.
 TEST(RaceTickGuestJoins, RaceRunsAndEndsAsWithoutHim)
 {
     auto play = [](ProgramFixture &f, bool join) {

@@ -163,9 +163,12 @@ INSTANTIATE_TEST_SUITE_P(
         DrawingCase{"RunnerBetweenCopiesOfALine",
                     {{S::Line, 0, 35, 1000, 35}, {S::Circle, 500, 35, 3}, {S::Line, 0, 35, 1000, 35},
                      {S::Circle, 500, 35, 3}}},
+        // The first two lines share only their first and only their second end
+        // with the lane line drawn after them.
         DrawingCase{"LookAlikesAreKept",
-                    {{S::Line, 0, 10, 1000, 10}, {S::Line, 1000, 10, 0, 10}, {S::Circle, 500, 35, 3},
-                     {S::Circle, 500, 35, 6}, {S::Circle, 500, 45, 3}, {S::Lanes}}},
+                    {{S::Line, 0, 10, 500, 35}, {S::Line, 500, 35, 1000, 10}, {S::Line, 0, 10, 1000, 10},
+                     {S::Line, 1000, 10, 0, 10}, {S::Circle, 500, 35, 3}, {S::Circle, 500, 35, 6},
+                     {S::Circle, 500, 45, 3}, {S::Lanes}}},
         DrawingCase{"ClearForgetsEverything",
                     {{S::Circle, 500, 35, 3}, {S::Lanes}, {S::Clear}, {S::Lanes}, {S::Lanes}}}),
     [](const ::testing::TestParamInfo<DrawingCase> &info) { return std::string(info.param.name); });

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <set>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -17,6 +18,17 @@
 #include "shell/shell.h"
 
 namespace {
+
+// The faces the main window's texts are drawn in: one per weight, as they share
+// a family; the pictures and the track draw no text.
+int controlFaces(const ui::WindowModel &window)
+{
+    std::set<bool> weights;
+    for (const ui::Control &c : window.controls())
+        if (c.kind != ui::ControlKind::Image && c.kind != ui::ControlKind::Track)
+            weights.insert(c.font.bold);
+    return int(weights.size());
+}
 
 void idle(double seconds)
 {
@@ -71,7 +83,8 @@ int main(int argc, char *argv[])
     shell::GameOptions options;
     if (!std::strcmp(mode, "startup")) {
         const long long launch = argc > 2 ? std::atoll(argv[2]) : probe::realtimeNs();
-        options.started = [launch](Program &, shell::Shell &s) {
+        options.started = [launch](Program &p, shell::Shell &s) {
+            std::printf("control-faces %d\n", controlFaces(p.mainWindow()));
             probe::reportStartUp(s.windowWidget(ui::WindowId::Main), launch, [] { QApplication::quit(); });
         };
     } else if (!std::strcmp(mode, "idle")) {

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <string>
 
 #include <QEvent>
@@ -31,6 +32,28 @@ inline long peakRssKb()
         if (line.rfind("VmHWM:", 0) == 0)
             return std::atol(line.c_str() + 6);
     return -1;
+}
+
+// The font files the process has loaded so far: FreeType maps each face's
+// file while it is in use. Comma-separated names, "-" for none.
+inline std::string loadedFontFiles()
+{
+    std::ifstream maps("/proc/self/maps");
+    std::set<std::string> names;
+    std::string line;
+    while (std::getline(maps, line)) {
+        const size_t slash = line.rfind('/');
+        const size_t dot = line.rfind('.');
+        if (slash == std::string::npos || dot == std::string::npos || dot < slash)
+            continue;
+        const std::string ext = line.substr(dot);
+        if (ext == ".ttf" || ext == ".otf" || ext == ".ttc" || ext == ".pfb" || ext == ".t1")
+            names.insert(line.substr(slash + 1));
+    }
+    std::string list;
+    for (const std::string &name : names)
+        list += (list.empty() ? "" : ",") + name;
+    return list.empty() ? "-" : list;
 }
 
 inline double cpuSeconds()
@@ -66,12 +89,14 @@ private:
     std::function<void()> m_then;
 };
 
-// Prints the first paint's delay since launchNs and, a moment later, the peak memory.
+// Prints the first paint's delay since launchNs and, a moment later, the peak
+// memory and the font files loaded.
 inline void reportStartUp(QWidget *window, long long launchNs, std::function<void()> quit)
 {
     new FirstPaint(window, [launchNs, quit] {
         std::printf("first-paint-ms %.1f\n", double(realtimeNs() - launchNs) / 1e6);
         std::printf("peak-rss-kb %ld\n", peakRssKb());
+        std::printf("font-files %s\n", loadedFontFiles().c_str());
         std::fflush(stdout);
         quit();
     });

@@ -106,6 +106,18 @@ QFont controlFont(const ui::Font &font)
     return f;
 }
 
+void useControlFontByDefault()
+{
+    const QFont font = controlFont(ui::Font{});
+    // Every widget is told of a change, so the same font is not set again.
+    if (QApplication::font() == font)
+        return;
+    QApplication::setFont(font);
+    // Each widget learns of it from an event posted to it; the windows that
+    // exist already must know it now, before they are given controls.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::ApplicationFontChange);
+}
+
 QColor toQColor(uint32_t rgb)
 {
     return QColor(int(rgb >> 16 & 0xFF), int(rgb >> 8 & 0xFF), int(rgb & 0xFF));

@@ -32,6 +32,10 @@ void startControlFamilyLookUp();
 // look-up, or does it itself if none was started.
 QString controlFamily();
 QFont controlFont(const ui::Font &font);
+// Makes the controls' default font the application's, so that a widget starts
+// with it: otherwise the first text box loads the desktop's default face,
+// which no control uses. Waits for the look-up as controlFamily does.
+void useControlFontByDefault();
 
 QColor toQColor(uint32_t rgb);
 

@@ -482,7 +482,7 @@ void Shell::syncControls(WindowView &view)
     if (view.controls.size() < models.size()) {
         // Only now, after the window has been mapped: the face may still be being looked up.
         if (view.controls.empty())
-            view.widget->setFont(controlFont(ui::Font{}));
+            useControlFontByDefault();
         for (size_t i = view.controls.size(); i < models.size(); ++i)
             createControl(view, models[i]);
         applyFocusOrder(view);

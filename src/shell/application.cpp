@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QFontDatabase>
+#include <QIcon>
 #include <QLibraryInfo>
 #include <QStyle>
 #include <QTranslator>
@@ -42,6 +43,11 @@ void setUpApplication(QApplication &app)
     QApplication::setPalette(QApplication::style()->standardPalette());
     // The program ends when its main window is closed, not when the last one is hidden.
     QApplication::setQuitOnLastWindowClosed(false);
+    // Taskbars and window switchers show this icon, and desktops that match
+    // windows to menu entries look for stadiorama.desktop.
+    ensureAssets();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/stadiorama.png")));
+    QGuiApplication::setDesktopFileName(QStringLiteral("stadiorama"));
 
     auto *translator = new QTranslator(&app);
     if (translator->load("qtbase_ru", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

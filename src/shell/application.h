@@ -17,7 +17,8 @@ namespace shell {
 void prepareEnvironment();
 
 // After it exists: Fusion with flat button faces in the palette's colour, its
-// light palette and Qt's Russian texts for the dialogs' buttons.
+// light palette, Qt's Russian texts for the dialogs' buttons, the game's icon
+// and the name of its desktop file.
 void setUpApplication(QApplication &app);
 
 // Makes the pictures (":/runner1.jpg" …) available; the shell calls it itself.

@@ -77,7 +77,7 @@ wait_for() {
 require_tools() {
     local tool
     for tool in "$@"; do
-        command -v "$tool" >/dev/null || abort "$tool is not installed (run scripts/setup)"
+        command -v "$tool" >/dev/null || abort "$tool is not installed (make test installs it)"
     done
 }
 

@@ -40,6 +40,18 @@ ui::Rect Program::openingPlace(ui::WindowId id)
     return {};
 }
 
+std::vector<ui::Rect> Program::sharingPlace(ui::WindowId id)
+{
+    const ui::Rect own = openingPlace(id);
+    std::vector<ui::Rect> sharing;
+    for (ui::WindowId other : {ui::WindowId::Main, ui::WindowId::Preparation, ui::WindowId::Results}) {
+        const ui::Rect place = openingPlace(other);
+        if (place.left == own.left && place.top == own.top)
+            sharing.push_back(place);
+    }
+    return sharing;
+}
+
 template <typename F> void Program::event(F &&handler)
 {
     ++m_eventDepth;

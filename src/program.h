@@ -31,6 +31,9 @@ public:
     ui::WindowModel *window(ui::WindowId id);
     // Where the window's client area opens, in twips, known before the window exists.
     static ui::Rect openingPlace(ui::WindowId id);
+    // The opening places of every window that opens at the same corner as this
+    // one, its own among them: they share one place, wherever it goes.
+    static std::vector<ui::Rect> sharingPlace(ui::WindowId id);
     bool isVisible(ui::WindowId id) const override { return m_visible[index(id)]; }
     std::optional<ui::WindowId> activeWindow() const { return m_active; }
     bool dialogOpen() const { return m_dialogDepth > 0; }

@@ -16,8 +16,8 @@ void withdrawFromDesktop(QWidget *window)
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     xcb_unmap_window(connection, id);
     // As Qt's own hiding does (ICCCM 4.1.4): the window manager learns that
-    // the window is withdrawn, not just unmapped, and lets go of it.
-    // A sent event is always 32 bytes long, more than this one's fields.
+    // the window is withdrawn, not just unmapped, and lets go of it. A sent
+    // event is always 32 bytes long, more than this one's fields.
     union {
         xcb_unmap_notify_event_t event;
         char bytes[32];

@@ -10,8 +10,8 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
-#include <QWindow>
 #include <QSet>
+#include <QWindow>
 
 #include "shell/application.h"
 #include "shell/desktop.h"
@@ -183,13 +183,9 @@ void Shell::open(ui::WindowId id, WindowView &view)
 {
     if (!view.openedBefore) {
         view.openedBefore = true;
-        const ui::Rect own = Program::openingPlace(id);
         view.opening.clear();
-        for (ui::WindowId other : WindowIds) {
-            const ui::Rect place = Program::openingPlace(other);
-            if (place.left == own.left && place.top == own.top)
-                view.opening.push_back(onScreen(pixels(place)));
-        }
+        for (const ui::Rect &place : Program::sharingPlace(id))
+            view.opening.push_back(onScreen(pixels(place)));
     } else {
         view.opening = {onScreen(view.widget->geometry())};
     }

@@ -23,23 +23,14 @@ namespace {
 // openbox's usual frame: a 20 px title bar, 1 px sides and a 5 px bottom handle.
 constexpr ui::FrameMargins Openbox{1, 20, 1, 5};
 
-ScreenRect pixels(WindowId id)
-{
-    const ui::Rect r = Program::openingPlace(id);
-    return {r.left / ui::TwipsPerPixel, r.top / ui::TwipsPerPixel, r.width / ui::TwipsPerPixel,
-            r.height / ui::TwipsPerPixel};
-}
-
-// Where each window's client area opens, as the shell asks at its first opening:
-// together with every window that opens at the same corner.
+// Where each window's client area opens, as the shell asks at its first
+// opening: together with the windows that share its place.
 ScreenPoint opening(WindowId id, const ui::FrameMargins &frame, const ScreenRect &area)
 {
     std::vector<ScreenRect> sharing;
-    for (WindowId other : {WindowId::Main, WindowId::Preparation, WindowId::Results}) {
-        const ScreenRect r = pixels(other);
-        if (r.x == pixels(id).x && r.y == pixels(id).y)
-            sharing.push_back(r);
-    }
+    for (const ui::Rect &r : Program::sharingPlace(id))
+        sharing.push_back({r.left / ui::TwipsPerPixel, r.top / ui::TwipsPerPixel, r.width / ui::TwipsPerPixel,
+                           r.height / ui::TwipsPerPixel});
     return ui::fitInside(sharing, frame, area);
 }
 

@@ -119,6 +119,11 @@ start_app() {
     app_pid=$!
 }
 app_running() { [[ -n "$app_pid" ]] && kill -0 "$app_pid" 2>/dev/null; }
+# cpu_ticks: the program's processor time so far, user and system, in clock ticks
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$app_pid/stat" 2>/dev/null; }
+# centre LEFT TOP WIDTH HEIGHT: a control's centre in client pixels, "X Y"; the
+# windows are laid out in twips, and 15 twips make a pixel.
+centre() { echo "$((($1 + $3 / 2) / 15)) $((($2 + $4 / 2) / 15))"; }
 
 # visible_window TITLE: prints the id of the program's mapped window with exactly that title
 visible_window() {

@@ -44,7 +44,7 @@ std::vector<ui::Rect> Program::sharingPlace(ui::WindowId id)
 {
     const ui::Rect own = openingPlace(id);
     std::vector<ui::Rect> sharing;
-    for (ui::WindowId other : {ui::WindowId::Main, ui::WindowId::Preparation, ui::WindowId::Results}) {
+    for (ui::WindowId other : ui::WindowIds) {
         const ui::Rect place = openingPlace(other);
         if (place.left == own.left && place.top == own.top)
             sharing.push_back(place);

@@ -181,9 +181,7 @@ bool Shell::withdraw(ui::WindowId id)
 // it does not fit there.
 void Shell::open(ui::WindowId id, WindowView &view)
 {
-    if (!view.openedBefore) {
-        view.openedBefore = true;
-        view.opening.clear();
+    if (view.opening.empty()) {
         for (const ui::Rect &place : Program::sharingPlace(id))
             view.opening.push_back(onScreen(pixels(place)));
     } else {
@@ -238,7 +236,7 @@ void Shell::sync()
         return;
     }
     ++m_syncDepth;
-    for (ui::WindowId id : WindowIds)
+    for (ui::WindowId id : ui::WindowIds)
         if (!m_windows[index(id)])
             if (ui::WindowModel *model = m_program.window(id))
                 createWindow(id, *model);
@@ -248,7 +246,7 @@ void Shell::sync()
     // is painted before the event loop runs again, and then all at once.
     // Showing before hiding keeps the desktop from passing the focus to another program.
     std::vector<WindowView *> appearing;
-    for (ui::WindowId id : WindowIds) {
+    for (ui::WindowId id : ui::WindowIds) {
         WindowView *view = m_windows[index(id)].get();
         if (view && !view->shown && m_program.isVisible(id)) {
             view->shown = true;
@@ -262,7 +260,7 @@ void Shell::sync()
     for (WindowView *view : appearing)
         giveFirstFocus(*view);
 
-    for (ui::WindowId id : WindowIds) {
+    for (ui::WindowId id : ui::WindowIds) {
         WindowView *view = m_windows[index(id)].get();
         if (view && view->shown && !m_program.isVisible(id)) {
             view->shown = false;

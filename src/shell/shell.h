@@ -78,17 +78,15 @@ private:
         std::unique_ptr<WindowWidget> widget;
         std::vector<ControlView> controls;
         // The client areas it opened with, moved together onto the desktop:
-        // at the first opening every window that shares its place.
+        // at the first opening every window that shares its place; empty
+        // until then.
         std::vector<ui::ScreenRect> opening;
         bool shown = false;
-        bool openedBefore = false;
         bool framePending = false; // placed before its frame was known
         bool withdrawing = false;  // taken off the screen; not yet seen gone
         bool focusGiven = false;
     };
 
-    static constexpr std::array<ui::WindowId, 3> WindowIds{ui::WindowId::Main, ui::WindowId::Preparation,
-                                                           ui::WindowId::Results};
     static size_t index(ui::WindowId id) { return size_t(id); }
 
     int64_t now() const { return m_clock(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -86,6 +87,7 @@ struct Control {
 };
 
 enum class WindowId { Main, Preparation, Results };
+inline constexpr std::array<WindowId, 3> WindowIds{WindowId::Main, WindowId::Preparation, WindowId::Results};
 
 // One window's controls and timers as plain data, and its handlers.
 class WindowModel {
